@@ -1,0 +1,23 @@
+#include "mainwindow/clock_refresh.h"
+
+#include "mainwindow/form1_description.h"
+#include "runtime/clock.h"
+#include "runtime/form.h"
+#include "runtime/label.h"
+
+namespace MainWindow {
+
+void refreshClock(Runtime::Form &window)
+{
+    // Declared in this order so that they are released text first, then the label, then the time.
+    Runtime::DateTime now;
+    Runtime::Ref<Runtime::Label> clock;
+    QString text;
+
+    clock = window.control<Runtime::Label>(lblhora);
+    now = Runtime::Time();
+    text = Runtime::timeText(now);
+    check(clock->setCaption(text), lblhora, Runtime::Operation::CaptionWrite);
+}
+
+} // namespace MainWindow

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "runtime/form_description.h"
+
+#include <algorithm>
+#include <array>
+
+namespace MainWindow {
+
+using Runtime::ControlKind;
+using Runtime::NoTabIndex;
+
+// The names by which the program reaches its window and controls.
+inline constexpr std::string_view Form1 = "Form1";
+inline constexpr std::string_view txtnombre = "txtnombre";
+inline constexpr std::string_view cmdagregar = "cmdagregar";
+inline constexpr std::string_view cmdeliminar = "cmdeliminar";
+inline constexpr std::string_view cmdfin = "cmdfin";
+inline constexpr std::string_view List1 = "List1";
+inline constexpr std::string_view lblhora = "lblhora";
+inline constexpr std::string_view Timer1 = "Timer1";
+
+inline constexpr Runtime::FontDescription smallFonts12Bold{u"Small Fonts", 12, true};
+inline constexpr Runtime::FontDescription msSansSerif825Bold{u"MS Sans Serif", 8.25, true};
+inline constexpr Runtime::FontDescription msSansSerif12Bold{u"MS Sans Serif", 12, true};
+
+// The controls of Form1 in tab order, in twips. The banner is wider than the window on purpose:
+// the window cuts it off at its right edge.
+inline constexpr std::array form1Controls{
+    Runtime::ControlDescription{ControlKind::Label, "Label1", u"    UNIVERSIDAD  TALVERIA", 120, 240, 6015, 255, 0, smallFonts12Bold},
+    Runtime::ControlDescription{ControlKind::Label, "Label2", u"NOMBRE :", 360, 960, 975, 255, 1, msSansSerif825Bold},
+    Runtime::ControlDescription{ControlKind::TextBox, txtnombre, u" ", 1440, 960, 2295, 375, 2, msSansSerif12Bold},
+    Runtime::ControlDescription{ControlKind::CommandButton, cmdagregar, u"Agregar", 4440, 960, 735, 375, 3},
+    Runtime::ControlDescription{ControlKind::CommandButton, cmdeliminar, u"Eliminar", 4440, 1560, 735, 375, 4},
+    Runtime::ControlDescription{ControlKind::CommandButton, cmdfin, u"Salir", 4440, 2160, 735, 375, 5},
+    Runtime::ControlDescription{ControlKind::ListBox, List1, u"", 360, 1560, 3375, 2205, 6},
+    Runtime::ControlDescription{ControlKind::Label, "Label3", u"Hora :", 120, 4200, 495, 255, 7},
+    Runtime::ControlDescription{ControlKind::Label, lblhora, u" ", 840, 4200, 855, 255, 8},
+    Runtime::ControlDescription{ControlKind::Timer, Timer1, u"", 4800, 4080, 0, 0, NoTabIndex, {}, 1},
+};
+
+extern const char *const form1IconXpm[];
+
+inline constexpr Runtime::FormDescription form1Description{
+    Form1, u"Agregar y borrar Items", 5550, 4575, form1Controls, form1IconXpm};
+
+namespace Checks {
+
+constexpr bool namesAreUnique()
+{
+    for (std::size_t i = 0; i < form1Controls.size(); ++i)
+        for (std::size_t j = i + 1; j < form1Controls.size(); ++j)
+            if (form1Controls[i].name == form1Controls[j].name)
+                return false;
+    return true;
+}
+
+constexpr bool tabIndexesAreDistinct()
+{
+    for (std::size_t i = 0; i < form1Controls.size(); ++i)
+        for (std::size_t j = i + 1; j < form1Controls.size(); ++j)
+            if (form1Controls[i].tabIndex != NoTabIndex && form1Controls[i].tabIndex == form1Controls[j].tabIndex)
+                return false;
+    return true;
+}
+
+constexpr bool lengthsArePixelExact()
+{
+    return std::ranges::all_of(form1Controls, [](const Runtime::ControlDescription &c) {
+        return c.left % 15 == 0 && c.top % 15 == 0 && c.width % 15 == 0 && c.height % 15 == 0;
+    });
+}
+
+static_assert(namesAreUnique());
+static_assert(tabIndexesAreDistinct());
+static_assert(lengthsArePixelExact());
+static_assert(std::ranges::count(form1Controls, ControlKind::Timer, &Runtime::ControlDescription::kind) == 1);
+
+} // namespace Checks
+
+} // namespace MainWindow

@@ -1,0 +1,68 @@
+#include "mainwindow/name_list_commands.h"
+
+#include "mainwindow/form1_description.h"
+#include "runtime/form.h"
+#include "runtime/listbox.h"
+#include "runtime/msgbox.h"
+#include "runtime/textbox.h"
+
+#include <cstdint>
+
+namespace MainWindow {
+
+using Runtime::check;
+using Runtime::ListBox;
+using Runtime::Operation;
+using Runtime::Ref;
+using Runtime::TextBox;
+
+// Every temporary starts empty and is released as soon as its step is done; a run-time error
+// releases whatever still holds something on its way out.
+
+void addName(Runtime::Form &window)
+{
+    Ref<ListBox> list;
+    Ref<TextBox> box;
+    QString name;
+
+    list = window.control<ListBox>(List1);
+    box = window.control<TextBox>(txtnombre);
+    check(box->getText(name), txtnombre, Operation::TextRead);
+    box.reset();
+    check(list->AddItem(name), List1, Operation::AddItem);
+    list.reset();
+    name = QString();
+
+    box = window.control<TextBox>(txtnombre);
+    check(box->setText(QString()), txtnombre, Operation::TextWrite);
+    check(box->SetFocus(), txtnombre, Operation::SetFocus);
+}
+
+void removeSelectedName(Runtime::Form &window)
+{
+    Ref<ListBox> list;
+    Ref<ListBox> target;
+    Ref<TextBox> box;
+    std::int16_t index = -1;
+
+    list = window.control<ListBox>(List1);
+    check(list->ListIndex(index), List1, Operation::ListIndex);
+    list.reset();
+
+    if (index == -1) {
+        Runtime::MsgBox(QStringLiteral("debe seleccionar un nombre de la lista"), Runtime::vbOKOnly,
+                        QStringLiteral("observación"), Runtime::Argument::omitted(),
+                        Runtime::Argument::omitted());
+        box = window.control<TextBox>(txtnombre);
+        check(box->SetFocus(), txtnombre, Operation::SetFocus);
+        return;
+    }
+
+    target = window.control<ListBox>(List1);
+    list = window.control<ListBox>(List1);
+    check(list->ListIndex(index), List1, Operation::ListIndex);
+    list.reset();
+    check(target->RemoveItem(index), List1, Operation::RemoveItem);
+}
+
+} // namespace MainWindow

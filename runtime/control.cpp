@@ -1,0 +1,17 @@
+#include "runtime/control.h"
+
+#include "runtime/form.h"
+
+namespace Runtime {
+
+Control::Control(Form &form, const ControlDescription &description)
+    : form_(form), description_(description)
+{
+}
+
+void Control::raiseEvent(Event event)
+{
+    form_.dispatch(handlers_[static_cast<std::size_t>(event)]);
+}
+
+} // namespace Runtime

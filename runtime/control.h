@@ -1,0 +1,38 @@
+#pragma once
+
+#include "runtime/counted.h"
+#include "runtime/form_description.h"
+#include "runtime/program_description.h"
+
+#include <array>
+#include <string_view>
+
+class QWidget;
+
+namespace Runtime {
+
+class Form;
+
+// A control of a form: its name, its widget (none for a timer) and the handlers bound to its
+// events, resolved once when the form is built.
+class Control : public Counted {
+public:
+    virtual ~Control() = default;
+
+    std::string_view name() const { return description_.name; }
+    ControlKind kind() const { return description_.kind; }
+    const ControlDescription &description() const { return description_; }
+    virtual QWidget *widget() const = 0;
+
+protected:
+    Control(Form &form, const ControlDescription &description);
+    void raiseEvent(Event event);
+
+private:
+    friend class Form;
+    Form &form_;
+    const ControlDescription &description_;
+    std::array<Handler, 3> handlers_ = {};
+};
+
+} // namespace Runtime

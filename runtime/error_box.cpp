@@ -1,0 +1,22 @@
+#include "runtime/error_box.h"
+
+#include "runtime/form.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+namespace Runtime {
+
+void showErrorBox(const QString &message)
+{
+    Form *form = Form::current();
+    QWidget *parent = form && !form->hasEnded() ? form->widget() : nullptr;
+    QMessageBox box(QMessageBox::Critical, parent ? parent->windowTitle() : QString(), message,
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("untrappedErrorBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+} // namespace Runtime

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "runtime/operation.h"
+#include "runtime/status.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace Runtime {
+
+// "Operation X of control Y fails with status S on call N (and the next times - 1 calls)."
+struct Fault {
+    std::string_view control;
+    Operation operation;
+    Status status;
+    int onCall = 1;
+    int times = 1;
+};
+
+// Test seam: every operation asks the plan before it acts. With no plan installed the question
+// is one test of a flag.
+class FaultPlan {
+public:
+    static void install(std::vector<Fault> faults);
+    static void clear();
+
+    static std::optional<Status> injected(std::string_view control, Operation operation)
+    {
+        if (!active_) [[likely]]
+            return std::nullopt;
+        return lookUp(control, operation);
+    }
+
+private:
+    static std::optional<Status> lookUp(std::string_view control, Operation operation);
+    static inline bool active_ = false;
+};
+
+} // namespace Runtime

@@ -1,0 +1,176 @@
+#include "runtime/form.h"
+
+#include "runtime/command_button.h"
+#include "runtime/label.h"
+#include "runtime/listbox.h"
+#include "runtime/textbox.h"
+#include "runtime/timer.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Runtime {
+
+namespace {
+
+Form *currentForm = nullptr;
+
+// Closing the window by its frame ends the program the same way End does.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form &form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        form_.end();
+    }
+
+private:
+    Form &form_;
+};
+
+// The window's default font, used by every control that sets none. Small enough that the button
+// captions and a twelve-hour time text fit their boxes.
+QFont windowDefaultFont()
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+QFont fontFor(const FontDescription &description, const QFont &windowFont)
+{
+    if (description.face.empty())
+        return windowFont;
+    QFont font(QString::fromUtf16(description.face.data(), qsizetype(description.face.size())));
+    font.setPointSizeF(description.points);
+    font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+std::unique_ptr<Control> makeControl(Form &form, const ControlDescription &description, QWidget *parent)
+{
+    switch (description.kind) {
+    case ControlKind::Label: return std::make_unique<Label>(form, description, parent);
+    case ControlKind::TextBox: return std::make_unique<TextBox>(form, description, parent);
+    case ControlKind::CommandButton: return std::make_unique<CommandButton>(form, description, parent);
+    case ControlKind::ListBox: return std::make_unique<ListBox>(form, description, parent);
+    case ControlKind::Timer: return std::make_unique<Timer>(form, description, parent);
+    }
+    return nullptr;
+}
+
+QString text(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+Form::Form(const ProgramDescription &program)
+    : program_(program), window_(std::make_unique<FormWindow>(*this))
+{
+    const FormDescription &description = program.startupForm;
+    window_->setObjectName(QString::fromUtf8(description.name));
+    window_->setWindowTitle(text(description.caption));
+    window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
+    window_->setFont(windowDefaultFont());
+    // The layout does not follow the window: the frame keeps the client area at its stored size.
+    window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+
+    for (const ControlDescription &control : description.controls) {
+        controls_.push_back(makeControl(*this, control, window_.get()));
+        if (QWidget *widget = controls_.back()->widget()) {
+            widget->setObjectName(QString::fromUtf8(control.name));
+            widget->setFont(fontFor(control.font, window_->font()));
+            widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
+                                twipsToPixels(control.width), twipsToPixels(control.height));
+        }
+    }
+
+    std::vector<QWidget *> tabOrder;
+    std::vector<const Control *> byTabIndex;
+    for (const auto &control : controls_) {
+        if (control->description().tabIndex != NoTabIndex && control->widget()
+            && control->widget()->focusPolicy() != Qt::NoFocus)
+            byTabIndex.push_back(control.get());
+    }
+    std::ranges::sort(byTabIndex, {}, [](const Control *c) { return c->description().tabIndex; });
+    for (std::size_t i = 1; i < byTabIndex.size(); ++i)
+        QWidget::setTabOrder(byTabIndex[i - 1]->widget(), byTabIndex[i]->widget());
+    if (!byTabIndex.empty())
+        byTabIndex.front()->widget()->setFocus(Qt::OtherFocusReason);
+
+    bindHandlers();
+    currentForm = this;
+}
+
+Form::~Form()
+{
+    if (currentForm == this)
+        currentForm = nullptr;
+    // The widgets belong to the window; the controls only point at them.
+    window_.reset();
+}
+
+Control *Form::find(std::string_view name) const
+{
+    for (const auto &control : controls_) {
+        if (control->name() == name)
+            return control.get();
+    }
+    return nullptr;
+}
+
+void Form::bindHandlers()
+{
+    for (const Binding &binding : program_.bindings) {
+        if (binding.control == name() && binding.event == Event::Load)
+            load_ = binding.handler;
+        else if (Control *control = find(binding.control))
+            control->handlers_[static_cast<std::size_t>(binding.event)] = binding.handler;
+    }
+}
+
+void Form::start()
+{
+    dispatch(load_);
+    if (!ended_)
+        window_->show();
+}
+
+void Form::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (const auto &control : controls_) {
+        if (auto *timer = dynamic_cast<Timer *>(control.get()))
+            timer->stop();
+    }
+    window_->hide();
+    QCoreApplication::exit(0);
+}
+
+void Form::dispatch(Handler handler)
+{
+    if (ended_ || !handler)
+        return;
+    // The handler frame has already reported a failure; its status needs no more handling here.
+    (void)handler(*this);
+}
+
+Form *Form::current()
+{
+    return currentForm;
+}
+
+} // namespace Runtime

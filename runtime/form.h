@@ -1,0 +1,60 @@
+#pragma once
+
+#include "runtime/control.h"
+#include "runtime/counted.h"
+#include "runtime/program_description.h"
+#include "runtime/runtime_error.h"
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+
+namespace Runtime {
+
+// The program's window, built from its stored description, with its controls by name.
+class Form : public Counted {
+public:
+    explicit Form(const ProgramDescription &program);
+    ~Form();
+
+    std::string_view name() const { return program_.startupForm.name; }
+    QWidget *widget() const { return window_.get(); }
+    Control *find(std::string_view name) const;
+
+    // A counted reference to the named control; a name the form does not hold is a run-time error.
+    template <typename T>
+    Ref<T> control(std::string_view name) const
+    {
+        T *found = dynamic_cast<T *>(find(name));
+        if (!found)
+            raise(InvalidArgument, name, Operation::ControlReference);
+        return Ref<T>(*found);
+    }
+
+    // Raises Load while the window is still hidden, then shows it with the focus on the first
+    // control in tab order that can take it.
+    void start();
+
+    // The end of the program: timers stop, no further event reaches a handler, the event loop
+    // is told to return.
+    void end();
+    bool hasEnded() const { return ended_; }
+
+    void dispatch(Handler handler);
+
+    // The window of the running program, if there is one.
+    static Form *current();
+
+private:
+    void bindHandlers();
+
+    const ProgramDescription &program_;
+    std::unique_ptr<QWidget> window_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    Handler load_ = nullptr;
+    bool ended_ = false;
+};
+
+} // namespace Runtime

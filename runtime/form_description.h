@@ -1,0 +1,42 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace Runtime {
+
+// Every length of a stored form is in twips: 1440 make an inch, so 15 make a pixel at 96 dpi.
+using Twips = int;
+
+constexpr int twipsToPixels(Twips twips) { return twips * 96 / 1440; }
+
+enum class ControlKind { Label, TextBox, CommandButton, ListBox, Timer };
+
+// An empty face means the window's default font.
+struct FontDescription {
+    std::u16string_view face;
+    double points = 0;
+    bool bold = false;
+};
+
+inline constexpr int NoTabIndex = -1;
+
+struct ControlDescription {
+    ControlKind kind;
+    std::string_view name;
+    std::u16string_view text; // caption or initial text
+    Twips left, top, width, height;
+    int tabIndex;
+    FontDescription font = {};
+    int intervalMilliseconds = 0; // timers only
+};
+
+struct FormDescription {
+    std::string_view name;
+    std::u16string_view caption;
+    Twips clientWidth, clientHeight;
+    std::span<const ControlDescription> controls;
+    const char *const *iconXpm;
+};
+
+} // namespace Runtime

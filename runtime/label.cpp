@@ -1,0 +1,31 @@
+#include "runtime/label.h"
+
+#include "runtime/fault_plan.h"
+
+#include <QLabel>
+
+namespace Runtime {
+
+Label::Label(Form &form, const ControlDescription &description, QWidget *parent)
+    : Control(form, description), label_(new QLabel(parent))
+{
+    label_->setTextFormat(Qt::PlainText);
+    label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label_->setText(QString::fromUtf16(description.text.data(), qsizetype(description.text.size())));
+}
+
+Status Label::setCaption(const QString &caption)
+{
+    if (const auto fault = FaultPlan::injected(name(), Operation::CaptionWrite))
+        return *fault;
+    // QLabel skips the repaint itself when the text is unchanged.
+    label_->setText(caption);
+    return Ok;
+}
+
+QWidget *Label::widget() const
+{
+    return label_;
+}
+
+} // namespace Runtime

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "runtime/control.h"
+#include "runtime/status.h"
+
+#include <QString>
+
+class QLabel;
+
+namespace Runtime {
+
+// Fixed text drawn from the top-left corner of its box and cut off by it.
+class Label : public Control {
+public:
+    Label(Form &form, const ControlDescription &description, QWidget *parent);
+
+    [[nodiscard]] Status setCaption(const QString &caption);
+
+    QWidget *widget() const override;
+
+private:
+    QLabel *label_;
+};
+
+} // namespace Runtime

@@ -1,0 +1,64 @@
+#include "runtime/listbox.h"
+
+#include "runtime/fault_plan.h"
+
+#include <QItemSelectionModel>
+#include <QListWidget>
+
+namespace Runtime {
+
+ListBox::ListBox(Form &form, const ControlDescription &description, QWidget *parent)
+    : Control(form, description), list_(new QListWidget(parent))
+{
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setSortingEnabled(false);
+    // Without it every append measures every row: tens of thousands of names take seconds.
+    list_->setUniformItemSizes(true);
+}
+
+Status ListBox::AddItem(const QString &item, const Argument &index)
+{
+    if (const auto fault = FaultPlan::injected(name(), Operation::AddItem))
+        return *fault;
+    const int count = list_->count();
+    int position = count;
+    if (!index.isOmitted()) {
+        const std::int32_t *number = index.number();
+        if (!number || *number < 0 || *number > count)
+            return InvalidArgument;
+        position = *number;
+    }
+    if (count >= MaximumItems)
+        return ListFull;
+    list_->insertItem(position, item);
+    return Ok;
+}
+
+Status ListBox::ListIndex(std::int16_t &index) const
+{
+    if (const auto fault = FaultPlan::injected(name(), Operation::ListIndex))
+        return *fault;
+    // The current row may be unselected; only a selected row counts.
+    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+    index = selected.isEmpty() ? std::int16_t(-1) : static_cast<std::int16_t>(selected.first().row());
+    return Ok;
+}
+
+Status ListBox::RemoveItem(std::int16_t index)
+{
+    if (const auto fault = FaultPlan::injected(name(), Operation::RemoveItem))
+        return *fault;
+    if (index < 0 || index >= list_->count())
+        return InvalidArgument;
+    delete list_->takeItem(index);
+    // Qt would select the next row; a further removal must be one the user chose.
+    list_->clearSelection();
+    return Ok;
+}
+
+QWidget *ListBox::widget() const
+{
+    return list_;
+}
+
+} // namespace Runtime

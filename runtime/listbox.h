@@ -1,0 +1,33 @@
+#pragma once
+
+#include "runtime/argument.h"
+#include "runtime/control.h"
+#include "runtime/status.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class QListWidget;
+
+namespace Runtime {
+
+// A list of text items, unsorted, with at most one selected.
+class ListBox : public Control {
+public:
+    // Every position must fit a signed 16-bit list index, where -1 means "none selected".
+    static constexpr int MaximumItems = 32768;
+
+    ListBox(Form &form, const ControlDescription &description, QWidget *parent);
+
+    [[nodiscard]] Status AddItem(const QString &item, const Argument &index = Argument::omitted());
+    [[nodiscard]] Status ListIndex(std::int16_t &index) const;
+    [[nodiscard]] Status RemoveItem(std::int16_t index);
+
+    QWidget *widget() const override;
+
+private:
+    QListWidget *list_;
+};
+
+} // namespace Runtime

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "runtime/form_description.h"
+#include "runtime/status.h"
+
+#include <span>
+#include <string_view>
+
+namespace Runtime {
+
+class Form;
+
+enum class Event { Click, Load, Timer };
+
+// A handler receives nothing but the window and returns a status, 0 for success.
+using Handler = Status (*)(Form &window);
+
+// The handler bound to one event of one control (or of the window, by its own name).
+struct Binding {
+    std::string_view control;
+    Event event;
+    Handler handler;
+};
+
+enum class Language { SpanishSpain };
+
+// Everything the run time is told at start: one window, which is also the start-up object; one
+// thread; the language of the run time's own texts; the handlers and the events they serve.
+struct ProgramDescription {
+    const FormDescription &startupForm;
+    std::span<const Binding> bindings;
+    Language language = Language::SpanishSpain;
+};
+
+} // namespace Runtime

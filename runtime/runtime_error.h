@@ -1,0 +1,41 @@
+#pragma once
+
+#include "runtime/operation.h"
+#include "runtime/status.h"
+
+#include <QString>
+
+#include <string_view>
+
+namespace Runtime {
+
+// Raised for a failing status, or by an operation that returns none. It leaves the handler;
+// the handler frame hands it to the report of untrapped errors.
+class RuntimeError {
+public:
+    RuntimeError(Status status, std::string_view control, Operation operation)
+        : status_(status), control_(control), operation_(operation) {}
+
+    Status status() const { return status_; }
+    std::string_view control() const { return control_; }
+    Operation operation() const { return operation_; }
+
+    // One line in Spanish naming the operation, the control and the status.
+    QString message() const;
+
+private:
+    Status status_;
+    std::string_view control_;
+    Operation operation_;
+};
+
+[[noreturn]] void raise(Status status, std::string_view control, Operation operation);
+
+// Tests a status at once: a failure becomes the run-time error.
+inline void check(Status status, std::string_view control, Operation operation)
+{
+    if (failed(status))
+        raise(status, control, operation);
+}
+
+} // namespace Runtime

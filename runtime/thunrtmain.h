@@ -1,0 +1,10 @@
+#pragma once
+
+#include "runtime/program_description.h"
+
+namespace Runtime {
+
+// Runs the program from its description to its end, then ends the process. Never returns.
+[[noreturn]] void ThunRTMain(const ProgramDescription &program);
+
+} // namespace Runtime

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runtime/program_description.h"
+
+namespace Runtime {
+
+// Made once, after the application object: the toolkit's own texts in the program's language,
+// and installed faces in place of the ones the forms ask for.
+void prepareToolkit(Language language);
+
+} // namespace Runtime

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Runtime {
+class Form;
+}
+
+namespace Startup {
+
+// "Salir": the program ends at once, without a question; the names in the list are lost.
+void endProgram(Runtime::Form &window);
+
+} // namespace Startup

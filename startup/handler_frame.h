@@ -1,0 +1,37 @@
+#pragma once
+
+#include "runtime/counted.h"
+#include "runtime/form.h"
+#include "runtime/runtime_error.h"
+#include "startup/untrapped_error_report.h"
+
+#include <optional>
+
+namespace Startup {
+
+using Body = void (*)(Runtime::Form &window);
+
+// The frame every handler runs in: it holds a reference to the window for the whole call and runs
+// the body, whose temporaries release themselves. A run-time error leaves the body at its first
+// failing step; once the window reference is given back, the error goes to the report of
+// untrapped errors and becomes the handler's result. This is the program's only catch: no
+// exception ever leaves into the toolkit.
+template <Body body>
+Runtime::Status handler(Runtime::Form &window)
+{
+    std::optional<Runtime::RuntimeError> error;
+    {
+        Runtime::Ref<Runtime::Form> self(window);
+        try {
+            body(*self);
+        } catch (const Runtime::RuntimeError &raised) {
+            error = raised;
+        }
+    }
+    if (!error)
+        return Runtime::Ok;
+    reportUntrappedError(*error);
+    return error->status();
+}
+
+} // namespace Startup

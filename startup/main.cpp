@@ -1,0 +1,7 @@
+#include "runtime/thunrtmain.h"
+#include "startup/program.h"
+
+int main()
+{
+    Runtime::ThunRTMain(Startup::program);
+}

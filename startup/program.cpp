@@ -1,0 +1,31 @@
+#include "startup/program.h"
+
+#include "mainwindow/clock_refresh.h"
+#include "mainwindow/form1_description.h"
+#include "mainwindow/name_list_commands.h"
+#include "startup/end_program.h"
+#include "startup/handler_frame.h"
+
+#include <array>
+
+namespace Startup {
+
+namespace {
+
+using Runtime::Event;
+
+// In the order the handlers stand as methods of Form1.
+constexpr std::array bindings{
+    Runtime::Binding{MainWindow::cmdagregar, Event::Click, handler<MainWindow::addName>},
+    Runtime::Binding{MainWindow::cmdeliminar, Event::Click, handler<MainWindow::removeSelectedName>},
+    Runtime::Binding{MainWindow::cmdfin, Event::Click, handler<endProgram>},
+    Runtime::Binding{MainWindow::Form1, Event::Load, handler<MainWindow::refreshClock>},
+    Runtime::Binding{MainWindow::Timer1, Event::Timer, handler<MainWindow::refreshClock>},
+};
+
+} // namespace
+
+const Runtime::ProgramDescription program{MainWindow::form1Description, bindings,
+                                          Runtime::Language::SpanishSpain};
+
+} // namespace Startup

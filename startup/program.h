@@ -1,0 +1,11 @@
+#pragma once
+
+#include "runtime/program_description.h"
+
+namespace Startup {
+
+// The whole program as the run time is given it: Form1 as the start-up object, and the five
+// handlers bound to their events.
+extern const Runtime::ProgramDescription program;
+
+} // namespace Startup
