@@ -42,7 +42,7 @@ private:
 QFont windowDefaultFont()
 {
     QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8);
+    font.setPointSizeF(7.5);
     return font;
 }
 
