@@ -5,8 +5,13 @@ namespace Runtime {
 QString RuntimeError::message() const
 {
     const QString hex = QString::number(static_cast<quint32>(status_), 16).toUpper().rightJustified(8, u'0');
-    return QStringLiteral("Error en tiempo de ejecución: %1 de «%2» falló con el estado %3 (0x%4).")
-        .arg(QString::fromUtf8(operationName(operation_)), QString::fromUtf8(control_))
+    const QString operation = QString::fromUtf8(operationName(operation_));
+    // Time, its conversion and MsgBox belong to no control.
+    const QString where = control_.empty()
+                              ? operation
+                              : QStringLiteral("%1 de «%2»").arg(operation, QString::fromUtf8(control_));
+    return QStringLiteral("Error en tiempo de ejecución: %1 falló con el estado %2 (0x%3).")
+        .arg(where)
         .arg(status_)
         .arg(hex);
 }
