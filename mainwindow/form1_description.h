@@ -25,16 +25,17 @@ inline constexpr Runtime::FontDescription msSansSerif825Bold{u"MS Sans Serif", 8
 inline constexpr Runtime::FontDescription msSansSerif12Bold{u"MS Sans Serif", 12, true};
 
 // The controls of Form1 in tab order, in twips. The banner is wider than the window on purpose:
-// the window cuts it off at its right edge.
+// the window cuts it off at its right edge. "NOMBRE :" and "Hora :" name the name box and the
+// clock for screen readers.
 inline constexpr std::array form1Controls{
     Runtime::ControlDescription{ControlKind::Label, "Label1", u"    UNIVERSIDAD  TALVERIA", 120, 240, 6015, 255, 0, smallFonts12Bold},
-    Runtime::ControlDescription{ControlKind::Label, "Label2", u"NOMBRE :", 360, 960, 975, 255, 1, msSansSerif825Bold},
+    Runtime::ControlDescription{ControlKind::Label, "Label2", u"NOMBRE :", 360, 960, 975, 255, 1, msSansSerif825Bold, 0, txtnombre},
     Runtime::ControlDescription{ControlKind::TextBox, txtnombre, u" ", 1440, 960, 2295, 375, 2, msSansSerif12Bold},
     Runtime::ControlDescription{ControlKind::CommandButton, cmdagregar, u"Agregar", 4440, 960, 735, 375, 3},
     Runtime::ControlDescription{ControlKind::CommandButton, cmdeliminar, u"Eliminar", 4440, 1560, 735, 375, 4},
     Runtime::ControlDescription{ControlKind::CommandButton, cmdfin, u"Salir", 4440, 2160, 735, 375, 5},
     Runtime::ControlDescription{ControlKind::ListBox, List1, u"", 360, 1560, 3375, 2205, 6},
-    Runtime::ControlDescription{ControlKind::Label, "Label3", u"Hora :", 120, 4200, 495, 255, 7},
+    Runtime::ControlDescription{ControlKind::Label, "Label3", u"Hora :", 120, 4200, 495, 255, 7, {}, 0, lblhora},
     Runtime::ControlDescription{ControlKind::Label, lblhora, u" ", 840, 4200, 855, 255, 8},
     Runtime::ControlDescription{ControlKind::Timer, Timer1, u"", 4800, 4080, 0, 0, NoTabIndex, {}, 1},
 };
@@ -71,9 +72,24 @@ constexpr bool lengthsArePixelExact()
     });
 }
 
+// A label names a control of the form that has a place on it, and its caption holds no '&', which
+// would make an access key of the next letter.
+constexpr bool labelsNameVisibleControls()
+{
+    return std::ranges::all_of(form1Controls, [](const Runtime::ControlDescription &label) {
+        if (label.labels.empty())
+            return true;
+        return label.kind == ControlKind::Label && label.text.find(u'&') == std::u16string_view::npos
+               && std::ranges::any_of(form1Controls, [&](const Runtime::ControlDescription &c) {
+                      return c.name == label.labels && c.kind != ControlKind::Timer && c.name != label.name;
+                  });
+    });
+}
+
 static_assert(namesAreUnique());
 static_assert(tabIndexesAreDistinct());
 static_assert(lengthsArePixelExact());
+static_assert(labelsNameVisibleControls());
 static_assert(std::ranges::count(form1Controls, ControlKind::Timer, &Runtime::ControlDescription::kind) == 1);
 
 } // namespace Checks

@@ -6,10 +6,13 @@
 #include "runtime/textbox.h"
 #include "runtime/timer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QIcon>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QWidget>
 
@@ -36,6 +39,15 @@ protected:
 private:
     Form &form_;
 };
+
+// Screen readers take a plain widget for a part of a window; the form is the program's window,
+// and they read its title as its name.
+QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
+{
+    if (auto *window = dynamic_cast<FormWindow *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
+    return nullptr;
+}
 
 // The window's default font, used by every control that sets none. Small enough that the button
 // captions and a twelve-hour time text fit their boxes.
@@ -78,6 +90,8 @@ QString text(std::u16string_view text)
 Form::Form(const ProgramDescription &program)
     : program_(program), window_(std::make_unique<FormWindow>(*this))
 {
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(formWindowInterface), true);
+
     const FormDescription &description = program.startupForm;
     window_->setObjectName(QString::fromUtf8(description.name));
     window_->setWindowTitle(text(description.caption));
@@ -94,6 +108,15 @@ Form::Form(const ProgramDescription &program)
             widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
                                 twipsToPixels(control.width), twipsToPixels(control.height));
         }
+    }
+
+    // A label that names a control is its buddy, which is where screen readers look for the
+    // control's name. A buddy makes an access key only of a caption with '&', and these have none.
+    for (const auto &control : controls_) {
+        auto *label = qobject_cast<QLabel *>(control->widget());
+        const Control *labelled = find(control->description().labels);
+        if (label && labelled)
+            label->setBuddy(labelled->widget());
     }
 
     std::vector<QWidget *> tabOrder;

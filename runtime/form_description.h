@@ -29,6 +29,7 @@ struct ControlDescription {
     int tabIndex;
     FontDescription font = {};
     int intervalMilliseconds = 0; // timers only
+    std::string_view labels = {}; // labels only: the control this label names for screen readers
 };
 
 struct FormDescription {
