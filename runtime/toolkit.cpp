@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -10,6 +11,9 @@ namespace Runtime {
 
 void prepareToolkit(Language)
 {
+    // The name of the installed desktop entry, by which the desktop finds the window's icon and menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
+
     // Spanish first; where the catalogue is missing the toolkit keeps its English texts.
     auto *translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -5,7 +5,7 @@
 namespace Runtime {
 
 // Made once, after the application object: the toolkit's own texts in the program's language,
-// and installed faces in place of the ones the forms ask for.
+// installed faces in place of the ones the forms ask for, and the program's name on the desktop.
 void prepareToolkit(Language language);
 
 } // namespace Runtime
