@@ -3,13 +3,24 @@
 #include "runtime/fault_plan.h"
 #include "runtime/runtime_error.h"
 
+#include <langinfo.h>
+
 #include <ctime>
+#include <cwchar>
+#include <iterator>
+#include <string_view>
 
 namespace Runtime {
 
 namespace {
 
 ClockReader clockReader = systemTimeOfDay;
+
+bool timeFormNamesZone()
+{
+    const std::string_view form = nl_langinfo(T_FMT);
+    return form.find("%Z") != form.npos || form.find("%z") != form.npos;
+}
 
 } // namespace
 
@@ -41,9 +52,15 @@ QString timeText(const DateTime &time)
     parts.tm_hour = time.hour;
     parts.tm_min = time.minute;
     parts.tm_sec = time.second;
-    char buffer[64];
-    const std::size_t length = std::strftime(buffer, sizeof buffer, "%X", &parts);
-    return QString::fromLocal8Bit(buffer, qsizetype(length));
+    // A time of day has no zone, so %Z and %z give nothing. Some locales' time form names one;
+    // the space that would have set it apart goes with it.
+    parts.tm_isdst = -1;
+    // The wide form takes the locale's words as characters, whatever the codeset of LC_TIME; the
+    // narrow one would give bytes in that codeset, which need not be the one Qt decodes.
+    wchar_t buffer[64];
+    const std::size_t length = std::wcsftime(buffer, std::size(buffer), L"%X", &parts);
+    const QString text = QString::fromWCharArray(buffer, qsizetype(length));
+    return timeFormNamesZone() ? text.trimmed() : text;
 }
 
 } // namespace Runtime
