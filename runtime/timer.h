@@ -6,6 +6,8 @@ class QTimer;
 
 namespace Runtime {
 
+class KernelTimer;
+
 // A periodic timer with no visible part; it runs from its creation and raises Timer on each tick.
 class Timer : public Control {
 public:
@@ -15,7 +17,9 @@ public:
     QWidget *widget() const override { return nullptr; }
 
 private:
-    QTimer *timer_;
+    // One of the two runs: the kernel's timer where there is one, the toolkit's elsewhere.
+    KernelTimer *kernelTimer_ = nullptr;
+    QTimer *toolkitTimer_ = nullptr;
 };
 
 } // namespace Runtime
