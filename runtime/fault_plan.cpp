@@ -32,6 +32,12 @@ void FaultPlan::clear()
     active_ = false;
 }
 
+int FaultPlan::calls(std::string_view control, Operation operation)
+{
+    const auto found = plan().calls.find({control, operation});
+    return found == plan().calls.end() ? 0 : found->second;
+}
+
 std::optional<Status> FaultPlan::lookUp(std::string_view control, Operation operation)
 {
     const int call = ++plan().calls[{control, operation}];

@@ -32,6 +32,10 @@ public:
         return lookUp(control, operation);
     }
 
+    // How often the operation of the control has asked since the plan was installed: tests count
+    // operations with a plan that makes none fail.
+    static int calls(std::string_view control, Operation operation);
+
 private:
     static std::optional<Status> lookUp(std::string_view control, Operation operation);
     static inline bool active_ = false;
