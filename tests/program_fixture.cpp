@@ -63,11 +63,53 @@ QStringList RunningProgram::items() const
 
 std::vector<int> RunningProgram::referenceCounts() const
 {
-    std::vector<int> counts{form_->referenceCount()};
+    return referenceCountsOf(*form_);
+}
+
+std::vector<int> referenceCountsOf(const Runtime::Form &form)
+{
+    std::vector<int> counts{form.referenceCount()};
     for (const char *name : {"Label1", "Label2", "txtnombre", "cmdagregar", "cmdeliminar", "cmdfin", "List1",
                              "Label3", "lblhora", "Timer1"})
-        counts.push_back(form_->find(name)->referenceCount());
+        counts.push_back(form.find(name)->referenceCount());
     return counts;
+}
+
+namespace {
+
+int clockReadings = 0;
+
+Runtime::DateTime timeOfReading(int n)
+{
+    return {n / 3600 % 24, n / 60 % 60, n % 60};
+}
+
+Runtime::DateTime countingClock()
+{
+    return timeOfReading(++clockReadings);
+}
+
+} // namespace
+
+CountingClockGuard::CountingClockGuard()
+{
+    clockReadings = 0;
+    Runtime::setClockReader(countingClock);
+}
+
+CountingClockGuard::~CountingClockGuard()
+{
+    Runtime::setClockReader(nullptr);
+}
+
+int CountingClockGuard::readings()
+{
+    return clockReadings;
+}
+
+QString CountingClockGuard::textOfReading(int n)
+{
+    return Runtime::timeText(timeOfReading(n));
 }
 
 struct ModalBoxWatcher::Poller {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runtime/clock.h"
 #include "runtime/fault_plan.h"
 #include "runtime/form.h"
 
@@ -38,11 +39,25 @@ private:
     std::unique_ptr<Runtime::Form> form_;
 };
 
+// The reference count of a form's window and of every one of its controls, in the form's order.
+std::vector<int> referenceCountsOf(const Runtime::Form &form);
+
 // Installs a fault plan for the life of the guard.
 class FaultPlanGuard {
 public:
     explicit FaultPlanGuard(std::vector<Runtime::Fault> faults) { Runtime::FaultPlan::install(std::move(faults)); }
     ~FaultPlanGuard() { Runtime::FaultPlan::clear(); }
+};
+
+// Puts a counting clock in place of the system's for the life of the guard: reading n (from 1)
+// is n seconds after midnight, so every reading has a text of its own.
+class CountingClockGuard {
+public:
+    CountingClockGuard();
+    ~CountingClockGuard();
+
+    static int readings();
+    static QString textOfReading(int n);
 };
 
 // A modal box the program opened, as the user saw it.

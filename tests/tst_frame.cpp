@@ -1,0 +1,296 @@
+// The frame every handler runs in, and its failure rule: whichever step fails, every reference is
+// given back before the error is reported, the error reaches the report of untrapped errors (one
+// box naming the operation, the control and the status, and the same line on standard error), and
+// the program goes on with its list. A burst of failures opens one box, not one per failure.
+#include "program_fixture.h"
+#include "runtime/fault_plan.h"
+#include "runtime/operation.h"
+#include "startup/untrapped_error_report.h"
+#include "test_main.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include <optional>
+#include <string>
+
+using Runtime::Operation;
+
+Q_DECLARE_METATYPE(Operation)
+
+namespace {
+
+constexpr Runtime::Status failure = static_cast<Runtime::Status>(0x80004005);
+
+// What the process writes to standard error while the capture lives.
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+
+    QStringList lines()
+    {
+        restore();
+        QFile read(file_.fileName());
+        read.open(QIODevice::ReadOnly);
+        return QString::fromLocal8Bit(read.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    // The lines of the report of untrapped errors, without the toolkit's own warnings.
+    QStringList reportLines()
+    {
+        static const QRegularExpression report(QStringLiteral("^(Error en tiempo de ejecución: |\\d+ errores más)"));
+        return lines().filter(report);
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+const std::vector<int> runTimeOwnReferences(11, 1); // the window and its ten controls
+
+} // namespace
+
+class FrameTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { program.reset(); }
+
+    // One row per step that can fail, and one per way a handler succeeds. `event` is what raises
+    // the handler: a click on a button (with or without a selected name), the window's Load, or
+    // a tick of the timer. `boxes` are the modal boxes the user sees, in order.
+    void everyStepReleasesWhatItHoldsAndReportsItsFailure_data()
+    {
+        QTest::addColumn<QString>("event");
+        QTest::addColumn<bool>("select");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<Operation>("operation");
+        QTest::addColumn<int>("onCall");
+        QTest::addColumn<QStringList>("boxes");
+
+        const QStringList none;
+        const QStringList error{"error"};
+        const QStringList warning{"observación"};
+        const QStringList warningThenError{"observación", "error"};
+
+        QTest::newRow("Agregar succeeds") << "Agregar" << false << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Agregar: Text read") << "Agregar" << false << "txtnombre" << Operation::TextRead << 1 << error;
+        QTest::newRow("Agregar: AddItem") << "Agregar" << false << "List1" << Operation::AddItem << 1 << error;
+        QTest::newRow("Agregar: Text write") << "Agregar" << false << "txtnombre" << Operation::TextWrite << 1 << error;
+        QTest::newRow("Agregar: SetFocus") << "Agregar" << false << "txtnombre" << Operation::SetFocus << 1 << error;
+
+        QTest::newRow("Eliminar succeeds, selection") << "Eliminar" << true << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Eliminar succeeds, warning") << "Eliminar" << false << "" << Operation::ControlReference << 0 << warning;
+        QTest::newRow("Eliminar: first ListIndex") << "Eliminar" << true << "List1" << Operation::ListIndex << 1 << error;
+        QTest::newRow("Eliminar: MsgBox") << "Eliminar" << false << "" << Operation::MsgBox << 1 << error;
+        QTest::newRow("Eliminar: SetFocus after the warning") << "Eliminar" << false << "txtnombre" << Operation::SetFocus << 1 << warningThenError;
+        QTest::newRow("Eliminar: second ListIndex") << "Eliminar" << true << "List1" << Operation::ListIndex << 2 << error;
+        QTest::newRow("Eliminar: RemoveItem") << "Eliminar" << true << "List1" << Operation::RemoveItem << 1 << error;
+
+        QTest::newRow("Load succeeds") << "Load" << false << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Load: Time") << "Load" << false << "" << Operation::Time << 1 << error;
+        QTest::newRow("Load: time text") << "Load" << false << "" << Operation::TimeText << 1 << error;
+        QTest::newRow("Load: Caption write") << "Load" << false << "lblhora" << Operation::CaptionWrite << 1 << error;
+
+        QTest::newRow("Timer succeeds") << "Timer" << false << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Timer: Time") << "Timer" << false << "" << Operation::Time << 1 << error;
+        QTest::newRow("Timer: time text") << "Timer" << false << "" << Operation::TimeText << 1 << error;
+        QTest::newRow("Timer: Caption write") << "Timer" << false << "lblhora" << Operation::CaptionWrite << 1 << error;
+    }
+    void everyStepReleasesWhatItHoldsAndReportsItsFailure()
+    {
+        QFETCH(QString, event);
+        QFETCH(bool, select);
+        QFETCH(QString, control);
+        QFETCH(Operation, operation);
+        QFETCH(int, onCall);
+        QFETCH(QStringList, boxes);
+        const bool fails = onCall > 0;
+
+        CountingClockGuard clock;
+        if (event != u"Load") {
+            program = std::make_unique<RunningProgram>();
+            addName(QStringLiteral("uno"));
+            addName(QStringLiteral("dos"));
+            if (select)
+                clickItem(1);
+        }
+
+        const int errorsBefore = Startup::untrappedErrorCount();
+        const int readingsBefore = CountingClockGuard::readings();
+        std::vector<std::vector<int>> countsWhileErrorBoxOpen;
+        QStringList reportLines;
+        std::optional<ModalBoxWatcher> watcher;
+        {
+            StderrCapture stderrCapture;
+            const std::string faultControl = control.toStdString();
+            FaultPlanGuard plan(fails ? std::vector<Runtime::Fault>{{faultControl, operation, failure, onCall}}
+                                      : std::vector<Runtime::Fault>{});
+            watcher.emplace([&](QWidget *box) {
+                if (box->objectName() == u"untrappedErrorBox")
+                    countsWhileErrorBoxOpen.push_back(referenceCountsOf(*Runtime::Form::current()));
+                ModalBoxWatcher::clickFirstButton(box);
+            });
+
+            if (event == u"Agregar") {
+                program->nameBox()->setText(QStringLiteral("tres"));
+                QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+                QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+            } else if (event == u"Eliminar") {
+                QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+                QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+            } else if (event == u"Load") {
+                program = std::make_unique<RunningProgram>();
+            } else {
+                QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+                if (fails)
+                    QTRY_VERIFY(Startup::untrappedErrorCount() > errorsBefore && !QApplication::activeModalWidget());
+                else
+                    QTRY_VERIFY(CountingClockGuard::readings() > readingsBefore + 2);
+            }
+            QTRY_VERIFY(watcher->seen().size() >= std::size_t(boxes.size()) && !QApplication::activeModalWidget());
+            reportLines = stderrCapture.reportLines();
+        }
+
+        // Every reference is back where it started, and was so already when the error was reported.
+        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        for (const auto &counts : countsWhileErrorBoxOpen)
+            QCOMPARE(counts, runTimeOwnReferences);
+
+        // The error, and only it, reached the report of untrapped errors.
+        QCOMPARE(Startup::untrappedErrorCount() - errorsBefore, fails ? 1 : 0);
+        QStringList seen;
+        for (const SeenBox &box : watcher->seen())
+            seen << (box.objectName == u"untrappedErrorBox" ? QStringLiteral("error") : box.title);
+        QCOMPARE(seen, boxes);
+        if (fails) {
+            const SeenBox &box = watcher->seen().back();
+            QVERIFY(box.applicationModal);
+            QVERIFY2(box.text.contains(QString::fromUtf8(Runtime::operationName(operation))), qPrintable(box.text));
+            QVERIFY2(box.text.contains(control.isEmpty() ? QString() : u'«' + control + u'»'), qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("«»")), qPrintable(box.text));
+            QVERIFY2(box.text.contains(QString::number(failure)) && box.text.contains(QStringLiteral("0x80004005")),
+                     qPrintable(box.text));
+            QCOMPARE(reportLines, QStringList{box.text});
+        } else {
+            QCOMPARE(reportLines, QStringList());
+        }
+
+        // The program goes on: its list is all there, and the next name is added after it.
+        QVERIFY(program->window()->isVisible());
+        QVERIFY(!program->form().hasEnded());
+        const QStringList items = program->items();
+        addName(QStringLiteral("después"));
+        QCOMPARE(program->items(), items + QStringList{"después"});
+        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        const int readings = CountingClockGuard::readings();
+        QTRY_VERIFY(CountingClockGuard::readings() > readings);
+    }
+
+    // The clock's Caption write fails on every tick while the error box is open: one box, and the
+    // others on standard error, at most one line a second, with every failure counted.
+    void aBurstOfFailuresOpensOneBox()
+    {
+        program = std::make_unique<RunningProgram>();
+        addName(QStringLiteral("uno"));
+        constexpr int openMilliseconds = 2500;
+        const int errorsBefore = Startup::untrappedErrorCount();
+        QStringList lines;
+        std::optional<ModalBoxWatcher> watcher;
+        {
+            StderrCapture stderrCapture;
+            FaultPlanGuard plan({{"lblhora", Operation::CaptionWrite, failure, 1, 1'000'000}});
+            watcher.emplace([](QWidget *box) {
+                QTimer::singleShot(openMilliseconds, [box = QPointer<QWidget>(box)] {
+                    // The failures stop, then the user closes the box.
+                    Runtime::FaultPlan::clear();
+                    if (box)
+                        ModalBoxWatcher::clickFirstButton(box);
+                });
+            });
+            QTRY_VERIFY_WITH_TIMEOUT(!watcher->seen().empty(), 2000);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), openMilliseconds + 3000);
+            lines = stderrCapture.reportLines();
+        }
+        QTest::qWait(100);
+
+        QCOMPARE(watcher->seen().size(), std::size_t(1));
+        const QString message = watcher->seen().front().text;
+        const int errors = Startup::untrappedErrorCount() - errorsBefore;
+        QVERIFY2(errors > 50, qPrintable(QString::number(errors)));
+
+        // The first failure as it was shown; then one line at most every second while the box was
+        // open, each with the failures since the line before; then the rest, once it was closed.
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.front(), message);
+        static const QRegularExpression repeated(QStringLiteral("^(.*) \\((\\d+) veces\\)$"));
+        static const QRegularExpression rest(QStringLiteral("^(\\d+) errores más mientras el aviso estaba abierto\\.$"));
+        int counted = 1;
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const auto match = repeated.match(lines[i]);
+            QVERIFY2(match.hasMatch() || lines[i] == message, qPrintable(lines[i]));
+            QCOMPARE(match.hasMatch() ? match.captured(1) : lines[i], message);
+            counted += match.hasMatch() ? match.captured(2).toInt() : 1;
+        }
+        QVERIFY2(lines.size() - 2 <= openMilliseconds / 1000 + 1, qPrintable(lines.join(u'\n')));
+        const auto last = rest.match(lines.back());
+        QVERIFY2(last.hasMatch(), qPrintable(lines.back()));
+        counted += last.captured(1).toInt();
+        QCOMPARE(counted, errors);
+
+        // The program goes on: the clock runs again and the list is intact.
+        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        const QString clockAfter = program->label("lblhora")->text();
+        QTRY_VERIFY(program->label("lblhora")->text() != clockAfter);
+        addName(QStringLiteral("dos"));
+        QCOMPARE(program->items(), (QStringList{"uno", "dos"}));
+    }
+
+private:
+    // The user types a name and clicks "Agregar".
+    void addName(const QString &name)
+    {
+        program->nameBox()->setText(name);
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+    }
+
+    void clickItem(int row)
+    {
+        QListWidget *list = program->list();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
+    }
+
+    std::unique_ptr<RunningProgram> program;
+};
+
+PROGRAM_TEST_MAIN(FrameTest)
+#include "tst_frame.moc"
