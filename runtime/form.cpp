@@ -10,6 +10,7 @@
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -49,11 +50,24 @@ QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
     return nullptr;
 }
 
+// The face a form asks for if it is installed, else the first installed of its substitutes. Qt
+// given a face that is missing first has fontconfig sort every font for a fallback, which costs
+// milliseconds of start-up for each such face before the substitutes are tried.
+QString installedFace(const QString &face)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &candidate : QStringList{face} + QFont::substitutes(face)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+    return face;
+}
+
 // The window's default font, used by every control that sets none. Small enough that the button
 // captions and a twelve-hour time text fit their boxes.
 QFont windowDefaultFont()
 {
-    QFont font(QStringLiteral("MS Sans Serif"));
+    QFont font(installedFace(QStringLiteral("MS Sans Serif")));
     font.setPointSizeF(7.5);
     return font;
 }
@@ -62,7 +76,7 @@ QFont fontFor(const FontDescription &description, const QFont &windowFont)
 {
     if (description.face.empty())
         return windowFont;
-    QFont font(QString::fromUtf16(description.face.data(), qsizetype(description.face.size())));
+    QFont font(installedFace(QString::fromUtf16(description.face.data(), qsizetype(description.face.size()))));
     font.setPointSizeF(description.points);
     font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
     return font;
