@@ -35,6 +35,9 @@ void addName(Runtime::Form &window)
 
     box = window.control<TextBox>(txtnombre);
     check(box->setText(QString()), txtnombre, Operation::TextWrite);
+    box.reset();
+
+    box = window.control<TextBox>(txtnombre);
     check(box->SetFocus(), txtnombre, Operation::SetFocus);
 }
 
