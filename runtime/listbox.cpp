@@ -3,12 +3,51 @@
 #include "runtime/fault_plan.h"
 
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QListWidget>
 
 namespace Runtime {
 
+namespace {
+
+// A key that moves the selection through the list, as the arrow keys do.
+bool movesTheSelection(const QKeyEvent *event)
+{
+    if (event->modifiers() & Qt::ControlModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Qt selects an item only when a key moves the current item; a key that lands on the current item
+// itself (Home on the first, Up on the top) would select nothing. Here every such key leaves the
+// item it lands on selected, as a list box does.
+class ListWidget : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QListWidget::keyPressEvent(event);
+        if (movesTheSelection(event) && currentIndex().isValid() && !selectionModel()->hasSelection())
+            selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
+    }
+};
+
+} // namespace
+
 ListBox::ListBox(Form &form, const ControlDescription &description, QWidget *parent)
-    : Control(form, description), list_(new QListWidget(parent))
+    : Control(form, description), list_(new ListWidget(parent))
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);
