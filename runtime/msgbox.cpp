@@ -18,10 +18,16 @@ int MsgBox(const QString &prompt, int buttons, const QString &title, const Argum
         raise(InvalidArgument, "", Operation::MsgBox);
 
     Form *form = Form::current();
-    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, form ? form->widget() : nullptr);
+    QWidget *owner = form ? form->widget() : nullptr;
+    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // The window gets the activation back from the closed box, as from a message box on Windows,
+    // so that the focus the handler sets next is where the user types, also with no window
+    // manager to hand it back.
+    if (owner && owner->isVisible())
+        owner->activateWindow();
     return vbOK;
 }
 
