@@ -1,0 +1,538 @@
+// "Agregar" and "Eliminar", driven by real clicks and keys on the running program: the
+// edge cases, both failure tables through the fault seam, the full 32768-item list, the warning,
+// and keyboard use.
+#include "program_fixture.h"
+#include "runtime/clock.h"
+#include "runtime/listbox.h"
+#include "runtime/runtime_error.h"
+#include "startup/untrapped_error_report.h"
+#include "test_main.h"
+#include "user_input.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+
+using Runtime::Operation;
+using namespace UserInput;
+
+namespace {
+
+const QString warningPrompt = QStringLiteral("debe seleccionar un nombre de la lista");
+const QString warningTitle = QString::fromUtf16(u"observaci\u00F3n");
+constexpr Runtime::Status failure = static_cast<Runtime::Status>(0x80004005);
+
+// A clock that moves on by one second every time it is read.
+int clockReads = 0;
+Runtime::DateTime advancingClock()
+{
+    const int n = ++clockReads;
+    return {n / 3600 % 24, n / 60 % 60, n % 60};
+}
+
+// A name of exactly 100,000 16-bit characters: Latin, a blank, a surrogate pair, right-to-left.
+QString hundredThousandCharacters()
+{
+    const QString piece = QString::fromUtf16(u"Ana \u00F1\U0001F600\u05E9\u05DD ");
+    Q_ASSERT(piece.size() == 10);
+    return piece.repeated(10'000);
+}
+
+// Puts the test's clock in place of the system's for the life of the guard.
+class ClockReaderGuard {
+public:
+    explicit ClockReaderGuard(Runtime::ClockReader reader) { Runtime::setClockReader(reader); }
+    ~ClockReaderGuard() { Runtime::setClockReader(nullptr); }
+};
+
+bool isWarning(const SeenBox &box)
+{
+    return box.title == warningTitle && box.text == warningPrompt;
+}
+
+} // namespace
+
+class ListCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        clockReads = 0;
+        program = std::make_unique<RunningProgram>();
+    }
+    void cleanup() { program.reset(); }
+
+    // --- Agregar ---------------------------------------------------------------------------
+
+    void addTakesTheTextAsTyped_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("pasted");
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("blanks only") << QStringLiteral("   ") << false;
+        QTest::newRow("blanks around") << QStringLiteral("  Ana Mar\u00EDa  ") << false;
+        QTest::newRow("Spanish letters") << QString::fromUtf16(u"\u00D1and\u00FA P\u00E9rez") << false;
+        QTest::newRow("surrogate pairs") << QString::fromUtf16(u"\U0001F600 \U0001D11E\U00020B9F") << false;
+        QTest::newRow("right-to-left") << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD") << false;
+        QTest::newRow("mixed directions")
+            << QString::fromUtf16(u"Ana \u0645\u062D\u0645\u062F 42 \u200F!\u200E") << false;
+        QTest::newRow("pasted, 100000 characters") << hundredThousandCharacters() << true;
+    }
+    void addTakesTheTextAsTyped()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, pasted);
+        enterName(name, pasted);
+        QCOMPARE(program->nameBox()->text().size(), name.size());
+        QVERIFY(program->nameBox()->text() == name);
+
+        const auto references = program->referenceCounts();
+        const ModalBoxWatcher watcher;
+        click(agregar());
+        QCOMPARE(program->list()->count(), 1);
+        QVERIFY(program->list()->item(0)->text() == name);
+        QCOMPARE(program->nameBox()->text(), QString());
+        QVERIFY(hasFocus(program->nameBox()));
+        QCOMPARE(program->referenceCounts(), references);
+        QVERIFY(watcher.seen().empty());
+    }
+
+    // Right after start the box holds one space; pressing again appends an empty item.
+    void addRightAfterStartThenAgain()
+    {
+        QCOMPARE(program->nameBox()->text(), QStringLiteral(" "));
+        click(agregar());
+        QCOMPARE(program->items(), QStringList{QStringLiteral(" ")});
+        QCOMPARE(program->nameBox()->text(), QString());
+        QVERIFY(hasFocus(program->nameBox()));
+        click(agregar());
+        QCOMPARE(program->items(), (QStringList{QStringLiteral(" "), QString()}));
+        QVERIFY(hasFocus(program->nameBox()));
+    }
+
+    void addDuplicateKeepsBoth()
+    {
+        addName(QStringLiteral("Ana"));
+        addName(QStringLiteral("Ana"));
+        QCOMPARE(program->items(), (QStringList{"Ana", "Ana"}));
+    }
+
+    void addWhileSelectedAppendsAndLeavesTheSelection()
+    {
+        addNames({"a", "b", "c"});
+        clickRow(program->list(), 1);
+        QCOMPARE(listIndex(), 1);
+        addName(QStringLiteral("d"));
+        QCOMPARE(program->items(), (QStringList{"a", "b", "c", "d"}));
+        QCOMPARE(listIndex(), 1);
+        QCOMPARE(program->list()->selectedItems().value(0)->text(), QStringLiteral("b"));
+    }
+
+    // --- Eliminar --------------------------------------------------------------------------
+
+    void removeWithNothingSelectedWarns_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("empty list") << QStringList{};
+        QTest::newRow("items, none selected") << QStringList{"a", "b"};
+    }
+    void removeWithNothingSelectedWarns()
+    {
+        QFETCH(QStringList, names);
+        addNames(names);
+        enterName(QStringLiteral("a medias"));
+        const auto references = program->referenceCounts();
+        const ModalBoxWatcher watcher;
+        click(eliminar());
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QVERIFY(isWarning(watcher.seen().front()));
+        QCOMPARE(program->items(), names);
+        QCOMPARE(program->nameBox()->text(), QStringLiteral("a medias"));
+        QVERIFY(hasFocus(program->nameBox()));
+        QCOMPARE(program->referenceCounts(), references);
+    }
+
+    void removeTakesExactlyTheSelectedItem()
+    {
+        addNames({"a", "b", "c"});
+        clickRow(program->list(), 1);
+        const auto references = program->referenceCounts();
+        {
+            const ModalBoxWatcher watcher;
+            click(eliminar());
+            QVERIFY(watcher.seen().empty());
+        }
+        QCOMPARE(program->items(), (QStringList{"a", "c"}));
+        QCOMPARE(focused(), eliminar()); // not moved into the box
+        QCOMPARE(program->referenceCounts(), references);
+        // Nothing is selected afterwards: a further click warns instead of taking a neighbour.
+        QCOMPARE(listIndex(), -1);
+        QVERIFY(program->list()->selectedItems().isEmpty());
+        const ModalBoxWatcher watcher;
+        click(eliminar());
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QVERIFY(isWarning(watcher.seen().front()));
+        QCOMPARE(program->items(), (QStringList{"a", "c"}));
+    }
+
+    void removeTheOnlyItemThenWarn()
+    {
+        addName(QStringLiteral("solo"));
+        clickRow(program->list(), 0);
+        click(eliminar());
+        QCOMPARE(program->list()->count(), 0);
+        const ModalBoxWatcher watcher;
+        click(eliminar());
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QVERIFY(isWarning(watcher.seen().front()));
+        QVERIFY(hasFocus(program->nameBox()));
+    }
+
+    void removeOneOfTwoEqualNames_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::newRow("first of the two") << 0;
+        QTest::newRow("second of the two") << 2;
+    }
+    void removeOneOfTwoEqualNames()
+    {
+        QFETCH(int, row);
+        addNames({"Ana", "Luis", "Ana"});
+        const int kept = 2 - row;
+        QListWidgetItem *keptItem = program->list()->item(kept);
+        QListWidgetItem *luis = program->list()->item(1);
+        clickRow(program->list(), row);
+        click(eliminar());
+        QCOMPARE(program->items(), (row == 0 ? QStringList{"Luis", "Ana"} : QStringList{"Ana", "Luis"}));
+        QVERIFY(program->list()->item(row == 0 ? 1 : 0) == keptItem);
+        QVERIFY(program->list()->item(row == 0 ? 0 : 1) == luis);
+    }
+
+    // --- The warning -----------------------------------------------------------------------
+
+    void warningShowsItsFixedContents()
+    {
+        const ModalBoxWatcher watcher([](QWidget *box) {
+            auto *message = qobject_cast<QMessageBox *>(box);
+            QVERIFY(message);
+            QCOMPARE(message->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QCOMPARE(message->icon(), QMessageBox::NoIcon);
+            QVERIFY(message->iconPixmap().isNull());
+            QCOMPARE(message->textFormat(), Qt::PlainText);
+            QCOMPARE(message->windowModality(), Qt::ApplicationModal);
+            ModalBoxWatcher::clickFirstButton(box);
+        });
+        click(eliminar());
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        const SeenBox &box = watcher.seen().front();
+        QCOMPARE(box.className, QStringLiteral("QMessageBox"));
+        QCOMPARE(box.text, warningPrompt);
+        QCOMPARE(box.text.size(), 38);
+        QCOMPARE(box.title, warningTitle);
+        QCOMPARE(box.title.size(), 11);
+        QCOMPARE(box.title.at(9), QChar(0x00F3));
+        QCOMPARE(box.buttons, QStringList{QStringLiteral("Aceptar")});
+        QVERIFY(!box.hasIcon);
+        QVERIFY(box.applicationModal);
+    }
+
+    // While the warning is open a click on the window's buttons does nothing, and the clock still
+    // changes.
+    void warningIsModalAndTheClockRuns()
+    {
+        const ClockReaderGuard clockGuard(advancingClock);
+        QLabel *clock = program->label("lblhora");
+        bool agregarBlocked = false, eliminarBlocked = false, clockMoved = false;
+        const ModalBoxWatcher watcher([&](QWidget *box) {
+            const int items = program->list()->count();
+            const QString text = program->nameBox()->text();
+            const int errors = Startup::untrappedErrorCount();
+            click(agregar());
+            agregarBlocked = program->list()->count() == items && program->nameBox()->text() == text
+                             && !agregar()->isDown();
+            click(eliminar());
+            eliminarBlocked = QApplication::activeModalWidget() == box
+                              && Startup::untrappedErrorCount() == errors;
+            const QString before = clock->text();
+            const int reads = clockReads;
+            clockMoved = QTest::qWaitFor([&] { return clock->text() != before && clockReads > reads; }, 2000);
+            ModalBoxWatcher::clickFirstButton(box);
+        });
+        click(eliminar());
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QVERIFY(agregarBlocked);
+        QVERIFY(eliminarBlocked);
+        QVERIFY(clockMoved);
+        QCOMPARE(program->list()->count(), 0);
+        QCOMPARE(program->nameBox()->text(), QStringLiteral(" "));
+    }
+
+    void warningClosedAnyWayResumesTheHandler_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("its button") << "button";
+        QTest::newRow("Esc") << "Esc";
+        QTest::newRow("its close button") << "close";
+        QTest::newRow("rejected") << "reject";
+    }
+    void warningClosedAnyWayResumesTheHandler()
+    {
+        QFETCH(QString, how);
+        addName(QStringLiteral("uno"));
+        const auto references = program->referenceCounts();
+        const ModalBoxWatcher watcher([how](QWidget *box) {
+            if (how == "button")
+                click(box->findChild<QPushButton *>());
+            else if (how == "Esc")
+                press(box, Qt::Key_Escape);
+            else if (how == "close")
+                box->close();
+            else
+                qobject_cast<QDialog *>(box)->reject();
+        });
+        click(eliminar());
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(hasFocus(program->nameBox()));
+        QCOMPARE(program->items(), QStringList{"uno"});
+        QCOMPARE(program->referenceCounts(), references);
+    }
+
+    // --- Keyboard --------------------------------------------------------------------------
+
+    void spaceClicksTheFocusedButton()
+    {
+        enterName(QStringLiteral("Ana"));
+        press(program->window(), Qt::Key_Tab);
+        QCOMPARE(focused(), agregar());
+        press(program->window(), Qt::Key_Space);
+        QCOMPARE(program->items(), QStringList{"Ana"});
+        QCOMPARE(program->nameBox()->text(), QString());
+        QVERIFY(hasFocus(program->nameBox()));
+
+        press(program->window(), Qt::Key_Tab);
+        press(program->window(), Qt::Key_Tab);
+        QCOMPARE(focused(), eliminar());
+        const ModalBoxWatcher watcher([](QWidget *box) { press(box, Qt::Key_Escape); });
+        press(program->window(), Qt::Key_Space);
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QVERIFY(isWarning(watcher.seen().front()));
+        QVERIFY(hasFocus(program->nameBox()));
+    }
+
+    void arrowKeysSelectWhatEliminarRemoves()
+    {
+        addNames({"a", "b", "c", "d"});
+        QVERIFY(hasFocus(program->nameBox()));
+        press(program->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), program->list());
+        press(program->window(), Qt::Key_Home);
+        QCOMPARE(listIndex(), 0);
+        press(program->window(), Qt::Key_Down);
+        press(program->window(), Qt::Key_Down);
+        QCOMPARE(listIndex(), 2);
+        press(program->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        press(program->window(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(focused(), eliminar());
+        press(program->window(), Qt::Key_Space);
+        QCOMPARE(program->items(), (QStringList{"a", "b", "d"}));
+
+        press(program->window(), Qt::Key_Tab);
+        press(program->window(), Qt::Key_Tab);
+        QCOMPARE(focused(), program->list());
+        press(program->window(), Qt::Key_End);
+        press(program->window(), Qt::Key_Up);
+        QCOMPARE(listIndex(), 1);
+        click(eliminar());
+        QCOMPARE(program->items(), (QStringList{"a", "d"}));
+    }
+
+    // --- Failure tables --------------------------------------------------------------------
+
+    // Two names in the list, "tres" in the box, the second name selected or none; then the
+    // command is clicked with one operation failing.
+    void failingStep_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("operationNumber");
+        QTest::addColumn<int>("onCall");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("warned");
+
+        const QStringList before{"uno", "dos"};
+        const QStringList appended{"uno", "dos", "tres"};
+        QTest::newRow("Agregar, reading Text")
+            << "cmdagregar" << false << "txtnombre" << int(Operation::TextRead) << 1 << before << "tres" << "cmdagregar" << false;
+        QTest::newRow("Agregar, AddItem")
+            << "cmdagregar" << false << "List1" << int(Operation::AddItem) << 1 << before << "tres" << "cmdagregar" << false;
+        QTest::newRow("Agregar, writing Text")
+            << "cmdagregar" << false << "txtnombre" << int(Operation::TextWrite) << 1 << appended << "tres" << "cmdagregar" << false;
+        QTest::newRow("Agregar, SetFocus")
+            << "cmdagregar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << appended << "" << "cmdagregar" << false;
+        QTest::newRow("Eliminar, first ListIndex, an item selected")
+            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 1 << before << "tres" << "cmdeliminar" << false;
+        QTest::newRow("Eliminar, first ListIndex, none selected")
+            << "cmdeliminar" << false << "List1" << int(Operation::ListIndex) << 1 << before << "tres" << "cmdeliminar" << false;
+        QTest::newRow("Eliminar, SetFocus after the warning")
+            << "cmdeliminar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << before << "tres" << "cmdeliminar" << true;
+        QTest::newRow("Eliminar, MsgBox")
+            << "cmdeliminar" << false << "" << int(Operation::MsgBox) << 1 << before << "tres" << "cmdeliminar" << false;
+        QTest::newRow("Eliminar, second ListIndex")
+            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 2 << before << "tres" << "cmdeliminar" << false;
+        QTest::newRow("Eliminar, RemoveItem")
+            << "cmdeliminar" << true << "List1" << int(Operation::RemoveItem) << 1 << before << "tres" << "cmdeliminar" << false;
+    }
+    void failingStep()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, selected);
+        QFETCH(QString, control);
+        QFETCH(int, operationNumber);
+        const auto operation = Operation(operationNumber);
+        QFETCH(int, onCall);
+        QFETCH(QStringList, items);
+        QFETCH(QString, box);
+        QFETCH(QString, focus);
+        QFETCH(bool, warned);
+
+        addNames({"uno", "dos"});
+        enterName(QStringLiteral("tres"));
+        if (selected)
+            clickRow(program->list(), 1);
+        const auto references = program->referenceCounts();
+        const int errors = Startup::untrappedErrorCount();
+        const QByteArray controlName = control.toUtf8();
+        const std::string_view controlView(controlName.constData(), std::size_t(controlName.size()));
+        // The error box names the control as the operation was called on it.
+        const std::string_view stored = control.isEmpty() ? std::string_view() : program->form().find(controlView)->name();
+        const QString expectedError = Runtime::RuntimeError(failure, stored, operation).message();
+
+        const ModalBoxWatcher watcher;
+        {
+            const FaultPlanGuard faults({{stored, operation, failure, onCall}});
+            click(program->button(command.toStdString()));
+        }
+        QCOMPARE(Startup::untrappedErrorCount(), errors + 1);
+        const auto &seen = watcher.seen();
+        QCOMPARE(seen.size(), std::size_t(warned ? 2 : 1));
+        if (warned)
+            QVERIFY(isWarning(seen.front()));
+        QCOMPARE(seen.back().objectName, QStringLiteral("untrappedErrorBox"));
+        QCOMPARE(seen.back().text, expectedError);
+
+        QCOMPARE(program->items(), items);
+        QCOMPARE(program->nameBox()->text(), box);
+        QVERIFY(focused());
+        QCOMPARE(focused()->objectName(), focus);
+        QCOMPARE(listIndex(), selected ? 1 : -1);
+        QCOMPARE(program->referenceCounts(), references);
+    }
+
+    // --- The full list ---------------------------------------------------------------------
+
+    void fullListRefusesTheNextAppend()
+    {
+        Runtime::ListBox &list = listBox();
+        for (int i = 0; i < Runtime::ListBox::MaximumItems - 1; ++i)
+            QVERIFY(list.AddItem(QString::number(i)) == Runtime::Ok);
+        addName(QStringLiteral("\u00FAltimo"));
+        QCOMPARE(program->list()->count(), 32768);
+        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("\u00FAltimo"));
+
+        // The next append is a failure like any other: reported, the box keeps its text.
+        enterName(QStringLiteral("de m\u00E1s"));
+        const auto references = program->referenceCounts();
+        const int errors = Startup::untrappedErrorCount();
+        {
+            const ModalBoxWatcher watcher;
+            click(agregar());
+            QCOMPARE(watcher.seen().size(), std::size_t(1));
+            QCOMPARE(watcher.seen().front().text,
+                     Runtime::RuntimeError(Runtime::ListFull, list.name(), Operation::AddItem).message());
+        }
+        QCOMPARE(Startup::untrappedErrorCount(), errors + 1);
+        QCOMPARE(program->list()->count(), 32768);
+        QCOMPARE(program->list()->item(0)->text(), QStringLiteral("0"));
+        QCOMPARE(program->list()->item(32766)->text(), QStringLiteral("32766"));
+        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("\u00FAltimo"));
+        QCOMPARE(program->nameBox()->text(), QStringLiteral("de m\u00E1s"));
+        QCOMPARE(focused(), agregar());
+        QCOMPARE(program->referenceCounts(), references);
+        QVERIFY(list.AddItem(QStringLiteral("x"), 0) == Runtime::ListFull);
+
+        // The program goes on: the last position is selected, read and removed.
+        clickRow(program->list(), 32767);
+        QCOMPARE(listIndex(), 32767);
+        QCOMPARE(program->list()->selectedItems().value(0)->text(), QStringLiteral("\u00FAltimo"));
+        {
+            const ModalBoxWatcher watcher;
+            click(eliminar());
+            QVERIFY(watcher.seen().empty());
+        }
+        QCOMPARE(program->list()->count(), 32767);
+        QCOMPARE(program->list()->item(32766)->text(), QStringLiteral("32766"));
+        QCOMPARE(listIndex(), -1);
+
+        // And there is room for one again.
+        click(agregar());
+        QCOMPARE(program->list()->count(), 32768);
+        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("de m\u00E1s"));
+        QCOMPARE(program->referenceCounts(), references);
+    }
+
+private:
+    QPushButton *agregar() const { return program->button("cmdagregar"); }
+    QPushButton *eliminar() const { return program->button("cmdeliminar"); }
+    // Where the window's keyboard focus is (also while another window, an error box, is active).
+    QWidget *focused() const { return program->window()->focusWidget(); }
+    // The window is active again and the user's keyboard focus is in the widget.
+    bool hasFocus(QWidget *widget) const
+    {
+        return focused() == widget && QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 2000);
+    }
+
+    Runtime::ListBox &listBox() const { return dynamic_cast<Runtime::ListBox &>(*program->form().find("List1")); }
+    int listIndex() const
+    {
+        std::int16_t index = -2;
+        if (listBox().ListIndex(index) != Runtime::Ok)
+            return -2;
+        return index;
+    }
+
+    // Clicks into the box and replaces its text, typed or pasted.
+    void enterName(const QString &name, bool pasted = false)
+    {
+        click(program->nameBox());
+        press(program->window(), Qt::Key_A, Qt::ControlModifier);
+        press(program->window(), Qt::Key_Backspace);
+        if (pasted)
+            paste(program->window(), name);
+        else
+            type(program->window(), name);
+    }
+    void addName(const QString &name)
+    {
+        enterName(name);
+        click(agregar());
+    }
+    void addNames(const QStringList &names)
+    {
+        for (const QString &name : names)
+            addName(name);
+    }
+
+    std::unique_ptr<RunningProgram> program;
+};
+
+PROGRAM_TEST_MAIN(ListCommandsTest)
+#include "tst_list_commands.moc"

@@ -1,0 +1,66 @@
+#pragma once
+
+// What a person does with mouse and keyboard, delivered the way the windowing system delivers it:
+// to the top-level QWindow, so that modality, focus and shortcuts apply as they do for real input.
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QStringView>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace UserInput {
+
+inline QWindow *windowOf(QWidget *widget)
+{
+    return widget->window()->windowHandle();
+}
+
+// A left click at a point of a widget (its middle when none is given).
+inline void click(QWidget *widget, QPoint at = {}, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    if (at.isNull())
+        at = widget->rect().center();
+    QWidget *top = widget->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(top, at));
+}
+
+// A click on a row of a list, scrolled into view first as a person would with the scroll bar.
+inline void clickRow(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QListWidgetItem *item = list->item(row);
+    list->scrollToItem(item);
+    click(list->viewport(), list->visualItemRect(item).center(), modifiers);
+}
+
+// One key pressed and released; it goes to whatever has the focus in the widget's window.
+inline void press(QWidget *anyInWindow, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(windowOf(anyInWindow), key, modifiers);
+}
+
+// Types text one character at a time (a character outside the Basic Multilingual Plane is one key
+// with both halves of its surrogate pair as its text, as a keyboard or an input method gives it).
+inline void type(QWidget *anyInWindow, QStringView text)
+{
+    QWindow *window = windowOf(anyInWindow);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length).toString();
+        const char32_t codePoint = character.toUcs4().value(0);
+        const auto key = codePoint < 0x80 ? QTest::asciiToKey(char(codePoint)) : Qt::Key(QChar::toUpper(codePoint));
+        QTest::sendKeyEvent(QTest::Click, window, key, character, Qt::NoModifier);
+        i += length;
+    }
+}
+
+// Puts text on the clipboard and pastes it with Ctrl+V.
+inline void paste(QWidget *anyInWindow, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    press(anyInWindow, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace UserInput
