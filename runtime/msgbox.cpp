@@ -23,7 +23,7 @@ int MsgBox(const QString &prompt, int buttons, const QString &title, const Argum
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
-    // The window gets the activation back from the closed box, as from a message box on Windows,
+    // The window gets the activation back from the closed box, as it does from any message box,
     // so that the focus the handler sets next is where the user types, also with no window
     // manager to hand it back.
     if (owner && owner->isVisible())
