@@ -17,6 +17,9 @@ void showErrorBox(const QString &message)
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    // As after the warning: the window takes the activation back, also with no window manager.
+    if (parent && parent->isVisible())
+        parent->activateWindow();
 }
 
 } // namespace Runtime

@@ -201,14 +201,16 @@ private slots:
     void failingCaptionWriteIsReportedOnce_data()
     {
         QTest::addColumn<int>("firstFailingWrite");
-        QTest::newRow("Load") << 1;
-        QTest::newRow("Timer") << 2;
+        QTest::addColumn<Runtime::Status>("status");
+        // Each row its own status: a repeat of the error just shown would only be written.
+        QTest::newRow("Load") << 1 << Runtime::InvalidArgument;
+        QTest::newRow("Timer") << 2 << Runtime::ListFull;
     }
     void failingCaptionWriteIsReportedOnce()
     {
         QFETCH(int, firstFailingWrite);
+        QFETCH(Runtime::Status, status);
         const int failingWrites = 50;
-        const Runtime::Status status = Runtime::InvalidArgument;
         TestClock clock({13, 45, 12});
         const int reportedBefore = Startup::untrappedErrorCount();
         int reportedWhileOpen = 0;

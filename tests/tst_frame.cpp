@@ -274,6 +274,45 @@ private slots:
         QCOMPARE(program->items(), (QStringList{"uno", "dos"}));
     }
 
+    // A clock failing on every tick: once the user has closed its box, the same failure is only
+    // written, so the window can be used again. After a quiet second it is shown anew.
+    void aFailureThatKeepsComingIsNotShownAgainOnceClosed()
+    {
+        program = std::make_unique<RunningProgram>();
+        const auto status = static_cast<Runtime::Status>(0x80004001);
+        const Runtime::Fault everyTick{"lblhora", Operation::CaptionWrite, status, 1, 1'000'000};
+        // The box is closed only after the failure has come again while it was open.
+        ModalBoxWatcher watcher([](QWidget *box) {
+            const int seen = Startup::untrappedErrorCount();
+            auto *poll = new QTimer(box);
+            QObject::connect(poll, &QTimer::timeout, box, [box, seen] {
+                if (Startup::untrappedErrorCount() > seen + 5)
+                    ModalBoxWatcher::clickFirstButton(box);
+            });
+            poll->start(5);
+        });
+        {
+            StderrCapture stderrCapture;
+            FaultPlanGuard plan({everyTick});
+            QTRY_VERIFY_WITH_TIMEOUT(watcher.seen().size() == 1 && !QApplication::activeModalWidget(), 10000);
+            const int afterClose = Startup::untrappedErrorCount();
+            QTRY_VERIFY_WITH_TIMEOUT(Startup::untrappedErrorCount() > afterClose + 200, 10000);
+            QCOMPARE(watcher.seen().size(), std::size_t(1));
+            addName(QStringLiteral("sigue"));
+            QCOMPARE(program->items(), QStringList{QStringLiteral("sigue")});
+            QVERIFY(!stderrCapture.reportLines().isEmpty());
+        }
+
+        QTest::qWait(1200);
+        {
+            StderrCapture stderrCapture;
+            FaultPlanGuard plan({everyTick});
+            QTRY_COMPARE_WITH_TIMEOUT(watcher.seen().size(), std::size_t(2), 10000);
+        }
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+    }
+
 private:
     // The user types a name and clicks "Agregar".
     void addName(const QString &name)
