@@ -4,7 +4,9 @@
 #include "runtime/form.h"
 #include "runtime/runtime_error.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace Runtime {
 
@@ -22,6 +24,8 @@ int MsgBox(const QString &prompt, int buttons, const QString &title, const Argum
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // A box with no icon shows none on its button either, whatever the style would add.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     // The window gets the activation back from the closed box, as it does from any message box,
     // so that the focus the handler sets next is where the user types, also with no window

@@ -135,8 +135,10 @@ ModalBoxWatcher::ModalBoxWatcher(Answer answer) : poller_(std::make_unique<Polle
         if (auto *message = qobject_cast<QMessageBox *>(box)) {
             seen.text = message->text();
             seen.hasIcon = message->icon() != QMessageBox::NoIcon;
-            for (QAbstractButton *button : message->buttons())
+            for (QAbstractButton *button : message->buttons()) {
                 seen.buttons << button->text();
+                seen.hasIcon = seen.hasIcon || !button->icon().isNull();
+            }
         }
         seen_.push_back(seen);
         answer(box);

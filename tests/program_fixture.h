@@ -67,7 +67,7 @@ struct SeenBox {
     QString title;
     QString text;
     QStringList buttons;
-    bool hasIcon = false;
+    bool hasIcon = false; // on the box or on one of its buttons
     bool applicationModal = false;
 };
 
