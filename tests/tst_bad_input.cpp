@@ -1,0 +1,251 @@
+// What a careless or hostile user can feed the window: a name of a mebicharacter pasted in, names
+// of control characters, NUL, broken UTF-16, combining marks and right-to-left text, a thousand
+// clicks queued at once, clicks on the window behind its warning, and a list that is full.
+// Through it all the program must neither crash nor hang, and the list must hold exactly what
+// was typed.
+#include "program_fixture.h"
+#include "runtime/listbox.h"
+#include "startup/untrapped_error_report.h"
+#include "test_main.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWindow>
+
+namespace {
+
+// A name of 2^20 characters: letters, accents, blanks and a tab, as a careless paste brings them.
+QString megabyteName()
+{
+    const QString piece = QStringLiteral("Ñandú  Pérez\tO'Brien-Łukasz ");
+    QString name;
+    name.reserve(1 << 20);
+    while (name.size() < (1 << 20))
+        name += piece;
+    name.truncate(1 << 20);
+    return name;
+}
+
+} // namespace
+
+class BadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { program = std::make_unique<RunningProgram>(); }
+    void cleanup() { program.reset(); }
+
+    void megabyteNamePastedIsAppendedWhole()
+    {
+        const QString name = megabyteName();
+        paste(name);
+        QVERIFY2(program->nameBox()->text() == name,
+                 qPrintable(QStringLiteral("the box holds %1 characters").arg(program->nameBox()->text().size())));
+
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        QCOMPARE(program->items().size(), 1);
+        QVERIFY2(program->items().first() == name,
+                 qPrintable(QStringLiteral("the item has %1 characters").arg(program->items().first().size())));
+        QCOMPARE(program->nameBox()->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), program->nameBox());
+
+        clickRow(0);
+        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        QCOMPARE(program->items(), QStringList());
+    }
+
+    void unusualNamesAreKeptAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("control characters")
+            << QStringLiteral("a\tb\nc\rd") + QChar(0x01) + QChar(0x1B) + QChar(0x7F) + QChar(0x85) + QChar(0x2028);
+        QTest::newRow("NUL inside") << QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+        QTest::newRow("NUL alone") << QString(QChar(0));
+        QTest::newRow("lone high surrogate") << QStringLiteral("x") + QChar(0xD83D) + QStringLiteral("y");
+        QTest::newRow("lone low surrogate") << QString(QChar(0xDE00)) + QStringLiteral("z");
+        QTest::newRow("surrogates reversed") << QString(QChar(0xDE00)) + QChar(0xD83D);
+        QTest::newRow("high surrogate last") << QStringLiteral("fin") + QChar(0xDBFF);
+        QTest::newRow("combining marks stacked")
+            << QStringLiteral("e") + QString(40, QChar(0x0301)) + QString(40, QChar(0x0323)) + QStringLiteral("s");
+        QTest::newRow("combining mark first") << QString(QChar(0x0308)) + QStringLiteral("ola");
+        QTest::newRow("right-to-left") << QStringLiteral("שלום עולם");
+        QTest::newRow("mixed directions")
+            << QStringLiteral("Ana ") + QChar(0x202E) + QStringLiteral("مرحبا 123") + QChar(0x202C) + QStringLiteral(" fin");
+        QTest::newRow("invisible characters") << QString(QChar(0xFEFF)) + QChar(0x200B) + QChar(0x200D) + QChar(0x2060);
+        QTest::newRow("noncharacters") << QString(QChar(0xFFFE)) + QChar(0xFFFF);
+    }
+    void unusualNamesAreKeptAsTheyAre()
+    {
+        QFETCH(QString, name);
+        typeAndAdd(QStringLiteral("antes"));
+        paste(name);
+        QVERIFY(program->nameBox()->text() == name);
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        typeAndAdd(QStringLiteral("despues"));
+        QVERIFY(program->items() == QStringList({QStringLiteral("antes"), name, QStringLiteral("despues")}));
+
+        // Removing it leaves its neighbours as they were.
+        clickRow(1);
+        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        QCOMPARE(program->items(), QStringList({QStringLiteral("antes"), QStringLiteral("despues")}));
+
+        // And removing a neighbour leaves it as it was.
+        paste(name);
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        clickRow(0);
+        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        QVERIFY(program->items() == QStringList({QStringLiteral("despues"), name}));
+        QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
+    }
+
+    // The clicks go into the window's event queue all at once, the way a stuck mouse button or an
+    // impatient user fills it, and are handled one by one afterwards.
+    void thousandQueuedClicksAppendAThousandNames()
+    {
+        QWindow *window = program->window()->windowHandle();
+        const QPointF button = program->button("cmdagregar")->geometry().center();
+        const QPointF global = window->mapToGlobal(button.toPoint());
+        for (int i = 0; i < 1000; ++i) {
+            QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonPress, button, button, global,
+                                                                Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            QCoreApplication::postEvent(window, new QMouseEvent(QEvent::MouseButtonRelease, button, button, global,
+                                                                Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        }
+        QCOMPARE(program->list()->count(), 0);
+
+        QTRY_COMPARE_WITH_TIMEOUT(program->list()->count(), 1000, 120000);
+        // The first click takes the box's initial blank, every later one the emptied box.
+        QStringList expected(1000, QString());
+        expected[0] = QStringLiteral(" ");
+        QCOMPARE(program->items(), expected);
+        QCOMPARE(program->nameBox()->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), program->nameBox());
+        QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
+    }
+
+    void clicksBehindTheWarningDoNothing()
+    {
+        typeAndAdd(QStringLiteral("Ana"));
+        typeAndAdd(QStringLiteral("Luis"));
+        QWindow *window = program->window()->windowHandle();
+        const QPoint eliminar = program->button("cmdeliminar")->geometry().center();
+        const QPoint agregar = program->button("cmdagregar")->geometry().center();
+        const QPoint firstRow = program->list()->geometry().topLeft()
+                                + program->list()->visualItemRect(program->list()->item(0)).center();
+
+        QWidget *boxDuringClicks = nullptr;
+        int visibleBoxes = 0;
+        QStringList itemsDuringClicks;
+        ModalBoxWatcher watcher([&](QWidget *box) {
+            // Clicks as the window system delivers them, so that modality applies.
+            for (int i = 0; i < 20; ++i) {
+                QTest::mouseClick(window, Qt::LeftButton, {}, eliminar);
+                QTest::mouseClick(window, Qt::LeftButton, {}, agregar);
+                QTest::mouseClick(window, Qt::LeftButton, {}, firstRow);
+            }
+            boxDuringClicks = QApplication::activeModalWidget();
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                visibleBoxes += qobject_cast<QMessageBox *>(widget) && widget->isVisible();
+            itemsDuringClicks = program->items();
+            ModalBoxWatcher::clickFirstButton(box);
+        });
+
+        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QCOMPARE(watcher.seen().front().text, QStringLiteral("debe seleccionar un nombre de la lista"));
+        QVERIFY(boxDuringClicks);
+        QCOMPARE(visibleBoxes, 1);
+        QCOMPARE(itemsDuringClicks, QStringList({"Ana", "Luis"}));
+
+        // Nothing was kept for later either.
+        QCoreApplication::processEvents();
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QCOMPARE(program->items(), QStringList({"Ana", "Luis"}));
+        QVERIFY(program->list()->selectionModel()->selectedIndexes().isEmpty());
+        // With no window manager nothing activates the window again; its focus is in the box.
+        QCOMPARE(program->window()->focusWidget(), program->nameBox());
+
+        // The same clicks reach the window once the warning is closed.
+        QTest::mouseClick(window, Qt::LeftButton, {}, agregar);
+        QCOMPARE(program->items(), QStringList({"Ana", "Luis", ""}));
+    }
+
+    void fullListRefusesTheNextAppendAndGoesOn()
+    {
+        {
+            auto list = program->form().control<Runtime::ListBox>("List1");
+            for (int i = 0; i < Runtime::ListBox::MaximumItems - 1; ++i)
+                QCOMPARE(list->AddItem(QString::number(i)), Runtime::Ok);
+        }
+        typeAndAdd(QStringLiteral("ultima"));
+        QCOMPARE(program->list()->count(), 32768);
+        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("ultima"));
+
+        const int errorsBefore = Startup::untrappedErrorCount();
+        ModalBoxWatcher watcher;
+        selectAllAndType(QStringLiteral("sobrante"));
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+        QCOMPARE(watcher.seen().front().objectName, QStringLiteral("untrappedErrorBox"));
+        QVERIFY2(watcher.seen().front().text.contains(QStringLiteral("AddItem de «List1»")),
+                 qPrintable(watcher.seen().front().text));
+        QCOMPARE(Startup::untrappedErrorCount(), errorsBefore + 1);
+        QCOMPARE(program->list()->count(), 32768);
+        QCOMPARE(program->nameBox()->text(), QStringLiteral("sobrante"));
+        QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
+
+        // The program goes on: the last position can be removed, and the refused name added then.
+        clickRow(32767);
+        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        QCOMPARE(program->list()->count(), 32767);
+        QCOMPARE(program->list()->item(32766)->text(), QStringLiteral("32766"));
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        QCOMPARE(program->list()->count(), 32768);
+        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("sobrante"));
+        QCOMPARE(watcher.seen().size(), std::size_t(1));
+    }
+
+private:
+    // Into the box through the clipboard and a real Ctrl+V over the whole old text.
+    void paste(const QString &text)
+    {
+        QGuiApplication::clipboard()->setText(text);
+        QLineEdit *box = program->nameBox();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void selectAllAndType(const QString &text)
+    {
+        QLineEdit *box = program->nameBox();
+        QTest::mouseClick(box, Qt::LeftButton);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, text);
+    }
+
+    void typeAndAdd(const QString &text)
+    {
+        selectAllAndType(text);
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+    }
+
+    void clickRow(int row)
+    {
+        QListWidget *list = program->list();
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(list->selectionModel()->selectedIndexes().first().row(), row);
+    }
+
+    std::unique_ptr<RunningProgram> program;
+};
+
+PROGRAM_TEST_MAIN(BadInputTest)
+#include "tst_bad_input.moc"
