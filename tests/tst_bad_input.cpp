@@ -1,15 +1,12 @@
 // What a careless or hostile user can feed the window: a name of a mebicharacter pasted in, names
 // of control characters, NUL, broken UTF-16, combining marks and right-to-left text, a thousand
-// clicks queued at once, clicks on the window behind its warning, and a list that is full.
-// Through it all the program must neither crash nor hang, and the list must hold exactly what
-// was typed.
+// clicks queued at once, and clicks on the window behind its warning. Through it all the program
+// must neither crash nor hang, and the list must hold exactly what was typed. (The full list is
+// in tst_list_commands.)
 #include "program_fixture.h"
-#include "runtime/listbox.h"
-#include "startup/untrapped_error_report.h"
 #include "test_main.h"
+#include "user_input.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -47,7 +44,7 @@ private slots:
         QVERIFY2(program->nameBox()->text() == name,
                  qPrintable(QStringLiteral("the box holds %1 characters").arg(program->nameBox()->text().size())));
 
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        UserInput::click(agregar());
         QCOMPARE(program->items().size(), 1);
         QVERIFY2(program->items().first() == name,
                  qPrintable(QStringLiteral("the item has %1 characters").arg(program->items().first().size())));
@@ -55,7 +52,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), program->nameBox());
 
         clickRow(0);
-        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        UserInput::click(eliminar());
         QCOMPARE(program->items(), QStringList());
     }
 
@@ -85,20 +82,20 @@ private slots:
         typeAndAdd(QStringLiteral("antes"));
         paste(name);
         QVERIFY(program->nameBox()->text() == name);
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        UserInput::click(agregar());
         typeAndAdd(QStringLiteral("despues"));
         QVERIFY(program->items() == QStringList({QStringLiteral("antes"), name, QStringLiteral("despues")}));
 
         // Removing it leaves its neighbours as they were.
         clickRow(1);
-        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        UserInput::click(eliminar());
         QCOMPARE(program->items(), QStringList({QStringLiteral("antes"), QStringLiteral("despues")}));
 
         // And removing a neighbour leaves it as it was.
         paste(name);
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        UserInput::click(agregar());
         clickRow(0);
-        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        UserInput::click(eliminar());
         QVERIFY(program->items() == QStringList({QStringLiteral("despues"), name}));
         QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
     }
@@ -128,25 +125,21 @@ private slots:
         QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
     }
 
+    // Many clicks on the window behind the warning, "Eliminar" among them: one warning, and the
+    // list as it was.
     void clicksBehindTheWarningDoNothing()
     {
         typeAndAdd(QStringLiteral("Ana"));
         typeAndAdd(QStringLiteral("Luis"));
-        QWindow *window = program->window()->windowHandle();
-        const QPoint eliminar = program->button("cmdeliminar")->geometry().center();
-        const QPoint agregar = program->button("cmdagregar")->geometry().center();
-        const QPoint firstRow = program->list()->geometry().topLeft()
-                                + program->list()->visualItemRect(program->list()->item(0)).center();
 
         QWidget *boxDuringClicks = nullptr;
         int visibleBoxes = 0;
         QStringList itemsDuringClicks;
         ModalBoxWatcher watcher([&](QWidget *box) {
-            // Clicks as the window system delivers them, so that modality applies.
             for (int i = 0; i < 20; ++i) {
-                QTest::mouseClick(window, Qt::LeftButton, {}, eliminar);
-                QTest::mouseClick(window, Qt::LeftButton, {}, agregar);
-                QTest::mouseClick(window, Qt::LeftButton, {}, firstRow);
+                UserInput::click(eliminar());
+                UserInput::click(agregar());
+                UserInput::clickRow(program->list(), 0);
             }
             boxDuringClicks = QApplication::activeModalWidget();
             for (QWidget *widget : QApplication::topLevelWidgets())
@@ -155,7 +148,7 @@ private slots:
             ModalBoxWatcher::clickFirstButton(box);
         });
 
-        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+        UserInput::click(eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QCOMPARE(watcher.seen().front().text, QStringLiteral("debe seleccionar un nombre de la lista"));
         QVERIFY(boxDuringClicks);
@@ -167,81 +160,41 @@ private slots:
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QCOMPARE(program->items(), QStringList({"Ana", "Luis"}));
         QVERIFY(program->list()->selectionModel()->selectedIndexes().isEmpty());
-        // With no window manager nothing activates the window again; its focus is in the box.
-        QCOMPARE(program->window()->focusWidget(), program->nameBox());
+        QTRY_COMPARE(QApplication::focusWidget(), program->nameBox());
 
         // The same clicks reach the window once the warning is closed.
-        QTest::mouseClick(window, Qt::LeftButton, {}, agregar);
+        UserInput::click(agregar());
         QCOMPARE(program->items(), QStringList({"Ana", "Luis", ""}));
     }
 
-    void fullListRefusesTheNextAppendAndGoesOn()
-    {
-        {
-            auto list = program->form().control<Runtime::ListBox>("List1");
-            for (int i = 0; i < Runtime::ListBox::MaximumItems - 1; ++i)
-                QCOMPARE(list->AddItem(QString::number(i)), Runtime::Ok);
-        }
-        typeAndAdd(QStringLiteral("ultima"));
-        QCOMPARE(program->list()->count(), 32768);
-        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("ultima"));
-
-        const int errorsBefore = Startup::untrappedErrorCount();
-        ModalBoxWatcher watcher;
-        selectAllAndType(QStringLiteral("sobrante"));
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
-        QCOMPARE(watcher.seen().size(), std::size_t(1));
-        QCOMPARE(watcher.seen().front().objectName, QStringLiteral("untrappedErrorBox"));
-        QVERIFY2(watcher.seen().front().text.contains(QStringLiteral("AddItem de «List1»")),
-                 qPrintable(watcher.seen().front().text));
-        QCOMPARE(Startup::untrappedErrorCount(), errorsBefore + 1);
-        QCOMPARE(program->list()->count(), 32768);
-        QCOMPARE(program->nameBox()->text(), QStringLiteral("sobrante"));
-        QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
-
-        // The program goes on: the last position can be removed, and the refused name added then.
-        clickRow(32767);
-        QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
-        QCOMPARE(program->list()->count(), 32767);
-        QCOMPARE(program->list()->item(32766)->text(), QStringLiteral("32766"));
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
-        QCOMPARE(program->list()->count(), 32768);
-        QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("sobrante"));
-        QCOMPARE(watcher.seen().size(), std::size_t(1));
-    }
-
 private:
-    // Into the box through the clipboard and a real Ctrl+V over the whole old text.
+    QPushButton *agregar() const { return program->button("cmdagregar"); }
+    QPushButton *eliminar() const { return program->button("cmdeliminar"); }
+
+    // Into the box with a click, over its whole text: through the clipboard and Ctrl+V.
     void paste(const QString &text)
     {
-        QGuiApplication::clipboard()->setText(text);
-        QLineEdit *box = program->nameBox();
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-    }
-
-    void selectAllAndType(const QString &text)
-    {
-        QLineEdit *box = program->nameBox();
-        QTest::mouseClick(box, Qt::LeftButton);
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(box, text);
+        UserInput::click(program->nameBox());
+        UserInput::press(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
+        UserInput::paste(program->nameBox(), text);
     }
 
     void typeAndAdd(const QString &text)
     {
-        selectAllAndType(text);
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        UserInput::click(program->nameBox());
+        UserInput::press(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
+        UserInput::type(program->nameBox(), text);
+        UserInput::click(agregar());
     }
 
+    // Near the row's left end: a row of a million characters is far wider than the list.
     void clickRow(int row)
     {
         QListWidget *list = program->list();
         list->scrollToItem(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
-        QCOMPARE(list->selectionModel()->selectedIndexes().first().row(), row);
+        UserInput::click(list->viewport(), QPoint(8, list->visualItemRect(list->item(row)).center().y()));
+        QCOMPARE(program->list()->selectionModel()->selectedIndexes().size(), 1);
+        QCOMPARE(program->list()->selectionModel()->selectedIndexes().first().row(), row);
     }
 
     std::unique_ptr<RunningProgram> program;
