@@ -43,7 +43,8 @@ protected:
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow()) {
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, [] {
-                std::printf("first-frame-ns %lld\nfirst-frame-rss-kib %ld\n", monotonicNanoseconds(), residentKibibytes());
+                std::printf("first-frame-ns %lld\nfirst-frame-rss-kib %ld\n", monotonicNanoseconds(),
+                            residentKibibytes());
                 QTimer::singleShot(500, [] {
                     std::printf("settled-rss-kib %ld\n", residentKibibytes());
                     std::fflush(stdout);

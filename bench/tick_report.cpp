@@ -34,7 +34,8 @@ void measure(double warmup, double duration)
     const double cpu = cpuSeconds() - cpu0;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
-    std::fprintf(stderr, "ticks=%ld seconds=%.3f ticks_per_second=%.1f cpu_seconds=%.4f cpu_microseconds_per_tick=%.3f\n",
+    std::fprintf(stderr,
+                 "ticks=%ld seconds=%.3f ticks_per_second=%.1f cpu_seconds=%.4f cpu_microseconds_per_tick=%.3f\n",
                  handled, seconds, double(handled) / seconds, cpu, handled ? cpu * 1e6 / double(handled) : 0.0);
     std::fflush(stderr);
     _exit(0);

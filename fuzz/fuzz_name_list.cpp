@@ -76,7 +76,10 @@ public:
 
 private:
     template <typename T>
-    T *widget(const char *name) const { return qobject_cast<T *>(form_.find(name)->widget()); }
+    T *widget(const char *name) const
+    {
+        return qobject_cast<T *>(form_.find(name)->widget());
+    }
 
     Runtime::Form form_;
 };

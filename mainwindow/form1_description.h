@@ -26,7 +26,8 @@ inline constexpr Runtime::FontDescription msSansSerif12Bold{u"MS Sans Serif", 12
 
 // The controls of Form1 in tab order, in twips. The banner is wider than the window on purpose:
 // the window cuts it off at its right edge. "NOMBRE :" and "Hora :" name the name box and the
-// clock for screen readers.
+// clock for screen readers. One row per control, so that it reads as the table it is.
+// clang-format off
 inline constexpr std::array form1Controls{
     Runtime::ControlDescription{ControlKind::Label, "Label1", u"    UNIVERSIDAD  TALVERIA", 120, 240, 6015, 255, 0, smallFonts12Bold},
     Runtime::ControlDescription{ControlKind::Label, "Label2", u"NOMBRE :", 360, 960, 975, 255, 1, msSansSerif825Bold, 0, txtnombre},
@@ -39,6 +40,7 @@ inline constexpr std::array form1Controls{
     Runtime::ControlDescription{ControlKind::Label, lblhora, u" ", 840, 4200, 855, 255, 8},
     Runtime::ControlDescription{ControlKind::Timer, Timer1, u"", 4800, 4080, 0, 0, NoTabIndex, {}, 1},
 };
+// clang-format on
 
 extern const char *const form1IconXpm[];
 

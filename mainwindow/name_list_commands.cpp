@@ -54,8 +54,7 @@ void removeSelectedName(Runtime::Form &window)
 
     if (index == -1) {
         Runtime::MsgBox(QStringLiteral("debe seleccionar un nombre de la lista"), Runtime::vbOKOnly,
-                        QStringLiteral("observación"), Runtime::Argument::omitted(),
-                        Runtime::Argument::omitted());
+                        QStringLiteral("observación"), Runtime::Argument::omitted(), Runtime::Argument::omitted());
         box = window.control<TextBox>(txtnombre);
         check(box->SetFocus(), txtnombre, Operation::SetFocus);
         return;

@@ -4,10 +4,7 @@
 
 namespace Runtime {
 
-Control::Control(Form &form, const ControlDescription &description)
-    : form_(form), description_(description)
-{
-}
+Control::Control(Form &form, const ControlDescription &description) : form_(form), description_(description) {}
 
 void Control::raiseEvent(Event event)
 {

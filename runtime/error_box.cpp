@@ -11,8 +11,8 @@ void showErrorBox(const QString &message)
 {
     Form *form = Form::current();
     QWidget *parent = form && !form->hasEnded() ? form->widget() : nullptr;
-    QMessageBox box(QMessageBox::Critical, parent ? parent->windowTitle() : QString(), message,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, parent ? parent->windowTitle() : QString(), message, QMessageBox::Ok,
+                    parent);
     box.setObjectName(QStringLiteral("untrappedErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -101,8 +101,7 @@ QString text(std::u16string_view text)
 
 } // namespace
 
-Form::Form(const ProgramDescription &program)
-    : program_(program), window_(std::make_unique<FormWindow>(*this))
+Form::Form(const ProgramDescription &program) : program_(program), window_(std::make_unique<FormWindow>(*this))
 {
     [[maybe_unused]] static const bool installed = (QAccessible::installFactory(formWindowInterface), true);
 
@@ -119,8 +118,8 @@ Form::Form(const ProgramDescription &program)
         if (QWidget *widget = controls_.back()->widget()) {
             widget->setObjectName(QString::fromUtf8(control.name));
             widget->setFont(fontFor(control.font, window_->font()));
-            widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top),
-                                twipsToPixels(control.width), twipsToPixels(control.height));
+            widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
+                                twipsToPixels(control.height));
         }
     }
 

@@ -8,7 +8,10 @@ namespace Runtime {
 // Every length of a stored form is in twips: 1440 make an inch, so 15 make a pixel at 96 dpi.
 using Twips = int;
 
-constexpr int twipsToPixels(Twips twips) { return twips * 96 / 1440; }
+constexpr int twipsToPixels(Twips twips)
+{
+    return twips * 96 / 1440;
+}
 
 enum class ControlKind { Label, TextBox, CommandButton, ListBox, Timer };
 

@@ -49,8 +49,14 @@ void closeTimer(int descriptor)
 
 #else
 
-int openPeriodicTimer(int) { return -1; }
-bool readExpirationCount(int) { return false; }
+int openPeriodicTimer(int)
+{
+    return -1;
+}
+bool readExpirationCount(int)
+{
+    return false;
+}
 void disarm(int) {}
 void closeTimer(int) {}
 
@@ -67,7 +73,8 @@ KernelTimer *KernelTimer::start(int intervalMilliseconds, QObject *parent)
 }
 
 KernelTimer::KernelTimer(int descriptor, QObject *parent)
-    : QObject(parent), descriptor_(descriptor),
+    : QObject(parent),
+      descriptor_(descriptor),
       notifier_(new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, this))
 {
     connect(notifier_, &QSocketNotifier::activated, this, &KernelTimer::readExpirations);

@@ -10,8 +10,7 @@
 
 namespace Runtime {
 
-int MsgBox(const QString &prompt, int buttons, const QString &title, const Argument &helpFile,
-           const Argument &context)
+int MsgBox(const QString &prompt, int buttons, const QString &title, const Argument &helpFile, const Argument &context)
 {
     if (const auto fault = FaultPlan::injected("", Operation::MsgBox))
         raise(*fault, "", Operation::MsgBox);

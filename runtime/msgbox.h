@@ -12,7 +12,7 @@ inline constexpr int vbOK = 1;
 
 // A modal message box over the program's window. Returns once the user has closed it, by its
 // button, by Esc or by its frame, with the button that closed it.
-int MsgBox(const QString &prompt, int buttons, const QString &title,
-           const Argument &helpFile = Argument::omitted(), const Argument &context = Argument::omitted());
+int MsgBox(const QString &prompt, int buttons, const QString &title, const Argument &helpFile = Argument::omitted(),
+           const Argument &context = Argument::omitted());
 
 } // namespace Runtime

@@ -14,7 +14,9 @@ namespace Runtime {
 class RuntimeError {
 public:
     RuntimeError(Status status, std::string_view control, Operation operation)
-        : status_(status), control_(control), operation_(operation) {}
+        : status_(status), control_(control), operation_(operation)
+    {
+    }
 
     Status status() const { return status_; }
     std::string_view control() const { return control_; }

@@ -15,6 +15,9 @@ inline constexpr Status ListFull = static_cast<Status>(0x8007000E);
 // An argument the operation cannot take (a position outside the list, a wrong kind of value).
 inline constexpr Status InvalidArgument = static_cast<Status>(0x80070057);
 
-constexpr bool failed(Status status) { return status < 0; }
+constexpr bool failed(Status status)
+{
+    return status < 0;
+}
 
 } // namespace Runtime

@@ -7,8 +7,7 @@
 
 namespace Runtime {
 
-Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent)
-    : Control(form, description)
+Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent) : Control(form, description)
 {
     // At a 1 ms period the toolkit's timer, which waits in whole milliseconds and starts a late
     // period afresh, delivers about nine ticks in ten; the kernel's timer keeps to its schedule.

@@ -25,7 +25,6 @@ constexpr std::array bindings{
 
 } // namespace
 
-const Runtime::ProgramDescription program{MainWindow::form1Description, bindings,
-                                          Runtime::Language::SpanishSpain};
+const Runtime::ProgramDescription program{MainWindow::form1Description, bindings, Runtime::Language::SpanishSpain};
 
 } // namespace Startup

@@ -69,8 +69,8 @@ std::vector<int> RunningProgram::referenceCounts() const
 std::vector<int> referenceCountsOf(const Runtime::Form &form)
 {
     std::vector<int> counts{form.referenceCount()};
-    for (const char *name : {"Label1", "Label2", "txtnombre", "cmdagregar", "cmdeliminar", "cmdfin", "List1",
-                             "Label3", "lblhora", "Timer1"})
+    for (const char *name : {"Label1", "Label2", "txtnombre", "cmdagregar", "cmdeliminar", "cmdfin", "List1", "Label3",
+                             "lblhora", "Timer1"})
         counts.push_back(form.find(name)->referenceCount());
     return counts;
 }

@@ -111,8 +111,10 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("control");
-        QTest::newRow("NOMBRE names the name box") << "Label2" << "txtnombre";
-        QTest::newRow("Hora names the clock") << "Label3" << "lblhora";
+        QTest::newRow("NOMBRE names the name box") << "Label2"
+                                                   << "txtnombre";
+        QTest::newRow("Hora names the clock") << "Label3"
+                                              << "lblhora";
     }
     void labelsNameTheirControls()
     {

@@ -71,8 +71,8 @@ private slots:
             << QStringLiteral("e") + QString(40, QChar(0x0301)) + QString(40, QChar(0x0323)) + QStringLiteral("s");
         QTest::newRow("combining mark first") << QString(QChar(0x0308)) + QStringLiteral("ola");
         QTest::newRow("right-to-left") << QStringLiteral("שלום עולם");
-        QTest::newRow("mixed directions")
-            << QStringLiteral("Ana ") + QChar(0x202E) + QStringLiteral("مرحبا 123") + QChar(0x202C) + QStringLiteral(" fin");
+        QTest::newRow("mixed directions") << QStringLiteral("Ana ") + QChar(0x202E) + QStringLiteral("مرحبا 123")
+                                                 + QChar(0x202C) + QStringLiteral(" fin");
         QTest::newRow("invisible characters") << QString(QChar(0xFEFF)) + QChar(0x200B) + QChar(0x200D) + QChar(0x2060);
         QTest::newRow("noncharacters") << QString(QChar(0xFFFE)) + QChar(0xFFFF);
     }

@@ -91,9 +91,9 @@ private:
 
         QString id;
         for (int attempt = 0; attempt < 100 && id.isEmpty(); ++attempt) {
-            id = QString::fromLatin1(outputOf("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                                          QString::number(program.processId()), "--name",
-                                                          "^Agregar y borrar Items$"}))
+            id = QString::fromLatin1(
+                     outputOf("xdotool", {"search", "--all", "--onlyvisible", "--pid",
+                                          QString::number(program.processId()), "--name", "^Agregar y borrar Items$"}))
                      .section(u'\n', 0, 0);
             if (id.isEmpty())
                 QThread::msleep(100);
@@ -105,8 +105,8 @@ private:
             const QRegularExpression pattern(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(name)));
             return pattern.match(info).captured(1).toInt();
         };
-        window.geometry = QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                                field("Height"));
+        window.geometry =
+            QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"));
 
         // Pictures until two in a row agree: the window has painted its first frame.
         QImage previous;
@@ -126,8 +126,8 @@ private:
                 colours.insert(window.picture.pixel(x, y));
         QVERIFY2(colours.size() > 8, "the picture is blank");
 
-        outputOf("xdotool", {"mousemove", "--window", id, QString::number(salir.x()), QString::number(salir.y()),
-                             "click", "1"});
+        outputOf("xdotool",
+                 {"mousemove", "--window", id, QString::number(salir.x()), QString::number(salir.y()), "click", "1"});
         QVERIFY2(program.waitForFinished(5000), "\"Salir\" did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);

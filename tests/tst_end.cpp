@@ -65,7 +65,8 @@ void sendDeleteWindow(QWindow *window)
     message.type = atom("WM_PROTOCOLS");
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_send_event(connection, false, message.window, XCB_EVENT_MASK_NO_EVENT,
+                   reinterpret_cast<const char *>(&message));
     xcb_flush(connection);
 }
 
@@ -141,7 +142,7 @@ private slots:
         QVERIFY(boxes.seen().empty());
 
         QTest::qWait(100);
-        QCOMPARE(clicksOfAgregar, 1); // the queued click reached the button...
+        QCOMPARE(clicksOfAgregar, 1);                  // the queued click reached the button...
         QCOMPARE(program.items(), QStringList{"Ana"}); // ...but not its handler,
         QCOMPARE(program.nameBox()->text(), QStringLiteral("Luis"));
         QCOMPARE(readings(), *readingsAtEnd); // and no tick reached the clock

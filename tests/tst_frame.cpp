@@ -107,12 +107,17 @@ private slots:
         QTest::newRow("Agregar: Text write") << "Agregar" << false << "txtnombre" << Operation::TextWrite << 1 << error;
         QTest::newRow("Agregar: SetFocus") << "Agregar" << false << "txtnombre" << Operation::SetFocus << 1 << error;
 
-        QTest::newRow("Eliminar succeeds, selection") << "Eliminar" << true << "" << Operation::ControlReference << 0 << none;
-        QTest::newRow("Eliminar succeeds, warning") << "Eliminar" << false << "" << Operation::ControlReference << 0 << warning;
-        QTest::newRow("Eliminar: first ListIndex") << "Eliminar" << true << "List1" << Operation::ListIndex << 1 << error;
+        QTest::newRow("Eliminar succeeds, selection")
+            << "Eliminar" << true << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Eliminar succeeds, warning")
+            << "Eliminar" << false << "" << Operation::ControlReference << 0 << warning;
+        QTest::newRow("Eliminar: first ListIndex")
+            << "Eliminar" << true << "List1" << Operation::ListIndex << 1 << error;
         QTest::newRow("Eliminar: MsgBox") << "Eliminar" << false << "" << Operation::MsgBox << 1 << error;
-        QTest::newRow("Eliminar: SetFocus after the warning") << "Eliminar" << false << "txtnombre" << Operation::SetFocus << 1 << warningThenError;
-        QTest::newRow("Eliminar: second ListIndex") << "Eliminar" << true << "List1" << Operation::ListIndex << 2 << error;
+        QTest::newRow("Eliminar: SetFocus after the warning")
+            << "Eliminar" << false << "txtnombre" << Operation::SetFocus << 1 << warningThenError;
+        QTest::newRow("Eliminar: second ListIndex")
+            << "Eliminar" << true << "List1" << Operation::ListIndex << 2 << error;
         QTest::newRow("Eliminar: RemoveItem") << "Eliminar" << true << "List1" << Operation::RemoveItem << 1 << error;
 
         QTest::newRow("Load succeeds") << "Load" << false << "" << Operation::ControlReference << 0 << none;
@@ -252,7 +257,8 @@ private slots:
         QVERIFY(lines.size() >= 2);
         QCOMPARE(lines.front(), message);
         static const QRegularExpression repeated(QStringLiteral("^(.*) \\((\\d+) veces\\)$"));
-        static const QRegularExpression rest(QStringLiteral("^(\\d+) errores más mientras el aviso estaba abierto\\.$"));
+        static const QRegularExpression rest(
+            QStringLiteral("^(\\d+) errores más mientras el aviso estaba abierto\\.$"));
         int counted = 1;
         for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
             const auto match = repeated.match(lines[i]);

@@ -71,13 +71,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Label1") << "Label1" << "    UNIVERSIDAD  TALVERIA";
-        QTest::newRow("Label2") << "Label2" << "NOMBRE :";
-        QTest::newRow("txtnombre") << "txtnombre" << " ";
-        QTest::newRow("cmdagregar") << "cmdagregar" << "Agregar";
-        QTest::newRow("cmdeliminar") << "cmdeliminar" << "Eliminar";
-        QTest::newRow("cmdfin") << "cmdfin" << "Salir";
-        QTest::newRow("Label3") << "Label3" << "Hora :";
+        QTest::newRow("Label1") << "Label1"
+                                << "    UNIVERSIDAD  TALVERIA";
+        QTest::newRow("Label2") << "Label2"
+                                << "NOMBRE :";
+        QTest::newRow("txtnombre") << "txtnombre"
+                                   << " ";
+        QTest::newRow("cmdagregar") << "cmdagregar"
+                                    << "Agregar";
+        QTest::newRow("cmdeliminar") << "cmdeliminar"
+                                     << "Eliminar";
+        QTest::newRow("cmdfin") << "cmdfin"
+                                << "Salir";
+        QTest::newRow("Label3") << "Label3"
+                                << "Hora :";
     }
     void initialTexts()
     {
@@ -127,13 +134,20 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Agregar") << "cmdagregar" << "Agregar";
-        QTest::newRow("Eliminar") << "cmdeliminar" << "Eliminar";
-        QTest::newRow("Salir") << "cmdfin" << "Salir";
-        QTest::newRow("Hora") << "Label3" << "Hora :";
-        QTest::newRow("NOMBRE") << "Label2" << "NOMBRE :";
-        QTest::newRow("24-hour time") << "lblhora" << "23:58:58";
-        QTest::newRow("12-hour time") << "lblhora" << "12:58:58 PM";
+        QTest::newRow("Agregar") << "cmdagregar"
+                                 << "Agregar";
+        QTest::newRow("Eliminar") << "cmdeliminar"
+                                  << "Eliminar";
+        QTest::newRow("Salir") << "cmdfin"
+                               << "Salir";
+        QTest::newRow("Hora") << "Label3"
+                              << "Hora :";
+        QTest::newRow("NOMBRE") << "Label2"
+                                << "NOMBRE :";
+        QTest::newRow("24-hour time") << "lblhora"
+                                      << "23:58:58";
+        QTest::newRow("12-hour time") << "lblhora"
+                                      << "12:58:58 PM";
     }
     void captionsFit()
     {

@@ -78,7 +78,8 @@ private slots:
         QTest::newRow("blanks around") << QStringLiteral("  Ana Mar\u00EDa  ") << false;
         QTest::newRow("Spanish letters") << QString::fromUtf16(u"\u00D1and\u00FA P\u00E9rez") << false;
         QTest::newRow("surrogate pairs") << QString::fromUtf16(u"\U0001F600 \U0001D11E\U00020B9F") << false;
-        QTest::newRow("right-to-left") << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD") << false;
+        QTest::newRow("right-to-left") << QString::fromUtf16(u"\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD")
+                                       << false;
         QTest::newRow("mixed directions")
             << QString::fromUtf16(u"Ana \u0645\u062D\u0645\u062F 42 \u200F!\u200E") << false;
         QTest::newRow("pasted, 100000 characters") << hundredThousandCharacters() << true;
@@ -253,11 +254,10 @@ private slots:
             const QString text = program->nameBox()->text();
             const int errors = Startup::untrappedErrorCount();
             click(agregar());
-            agregarBlocked = program->list()->count() == items && program->nameBox()->text() == text
-                             && !agregar()->isDown();
+            agregarBlocked =
+                program->list()->count() == items && program->nameBox()->text() == text && !agregar()->isDown();
             click(eliminar());
-            eliminarBlocked = QApplication::activeModalWidget() == box
-                              && Startup::untrappedErrorCount() == errors;
+            eliminarBlocked = QApplication::activeModalWidget() == box && Startup::untrappedErrorCount() == errors;
             const QString before = clock->text();
             const int reads = clockReads;
             clockMoved = QTest::qWaitFor([&] { return clock->text() != before && clockReads > reads; }, 2000);
@@ -371,25 +371,35 @@ private slots:
         const QStringList before{"uno", "dos"};
         const QStringList appended{"uno", "dos", "tres"};
         QTest::newRow("Agregar, reading Text")
-            << "cmdagregar" << false << "txtnombre" << int(Operation::TextRead) << 1 << before << "tres" << "cmdagregar" << false;
+            << "cmdagregar" << false << "txtnombre" << int(Operation::TextRead) << 1 << before << "tres"
+            << "cmdagregar" << false;
         QTest::newRow("Agregar, AddItem")
-            << "cmdagregar" << false << "List1" << int(Operation::AddItem) << 1 << before << "tres" << "cmdagregar" << false;
+            << "cmdagregar" << false << "List1" << int(Operation::AddItem) << 1 << before << "tres"
+            << "cmdagregar" << false;
         QTest::newRow("Agregar, writing Text")
-            << "cmdagregar" << false << "txtnombre" << int(Operation::TextWrite) << 1 << appended << "tres" << "cmdagregar" << false;
+            << "cmdagregar" << false << "txtnombre" << int(Operation::TextWrite) << 1 << appended << "tres"
+            << "cmdagregar" << false;
         QTest::newRow("Agregar, SetFocus")
-            << "cmdagregar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << appended << "" << "cmdagregar" << false;
+            << "cmdagregar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << appended << ""
+            << "cmdagregar" << false;
         QTest::newRow("Eliminar, first ListIndex, an item selected")
-            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 1 << before << "tres" << "cmdeliminar" << false;
+            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 1 << before << "tres"
+            << "cmdeliminar" << false;
         QTest::newRow("Eliminar, first ListIndex, none selected")
-            << "cmdeliminar" << false << "List1" << int(Operation::ListIndex) << 1 << before << "tres" << "cmdeliminar" << false;
+            << "cmdeliminar" << false << "List1" << int(Operation::ListIndex) << 1 << before << "tres"
+            << "cmdeliminar" << false;
         QTest::newRow("Eliminar, SetFocus after the warning")
-            << "cmdeliminar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << before << "tres" << "cmdeliminar" << true;
+            << "cmdeliminar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << before << "tres"
+            << "cmdeliminar" << true;
         QTest::newRow("Eliminar, MsgBox")
-            << "cmdeliminar" << false << "" << int(Operation::MsgBox) << 1 << before << "tres" << "cmdeliminar" << false;
+            << "cmdeliminar" << false << "" << int(Operation::MsgBox) << 1 << before << "tres"
+            << "cmdeliminar" << false;
         QTest::newRow("Eliminar, second ListIndex")
-            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 2 << before << "tres" << "cmdeliminar" << false;
+            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 2 << before << "tres"
+            << "cmdeliminar" << false;
         QTest::newRow("Eliminar, RemoveItem")
-            << "cmdeliminar" << true << "List1" << int(Operation::RemoveItem) << 1 << before << "tres" << "cmdeliminar" << false;
+            << "cmdeliminar" << true << "List1" << int(Operation::RemoveItem) << 1 << before << "tres"
+            << "cmdeliminar" << false;
     }
     void failingStep()
     {
@@ -413,7 +423,8 @@ private slots:
         const QByteArray controlName = control.toUtf8();
         const std::string_view controlView(controlName.constData(), std::size_t(controlName.size()));
         // The error box names the control as the operation was called on it.
-        const std::string_view stored = control.isEmpty() ? std::string_view() : program->form().find(controlView)->name();
+        const std::string_view stored =
+            control.isEmpty() ? std::string_view() : program->form().find(controlView)->name();
         const QString expectedError = Runtime::RuntimeError(failure, stored, operation).message();
 
         const ModalBoxWatcher watcher;

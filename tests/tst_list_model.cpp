@@ -69,8 +69,8 @@ public:
 QString randomName(QRandomGenerator &random)
 {
     static const QString alphabet = QString::fromUtf16(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
-                                                      u"\u00E1\u00E9\u00ED\u00F3\u00FA\u00F1\u00D1\u00FC"
-                                                      u"\u05E9\u05DC\u05D5\u05DD\u0645\u062D\u062F\u4E2D\u6587");
+                                                       u"\u00E1\u00E9\u00ED\u00F3\u00FA\u00F1\u00D1\u00FC"
+                                                       u"\u05E9\u05DC\u05D5\u05DD\u0645\u062D\u062F\u4E2D\u6587");
     static const std::array<QString, 4> astral{QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001D11E"),
                                                QString::fromUtf16(u"\U00020B9F"), QString::fromUtf16(u"\U0001F1EA")};
     const int kind = random.bounded(10);
@@ -140,7 +140,8 @@ private slots:
                 // Click into the box, then add to its end or replace its text.
                 const QString name = randomName(random);
                 const bool replace = random.bounded(2) == 0;
-                step = QStringLiteral("%1 \"%2\"").arg(replace ? "replace the box's text by" : "type at the box's end", name);
+                step = QStringLiteral("%1 \"%2\"")
+                           .arg(replace ? "replace the box's text by" : "type at the box's end", name);
                 click(box);
                 if (replace) {
                     press(box, Qt::Key_A, Qt::ControlModifier);
@@ -189,27 +190,36 @@ private slots:
             } else {
                 const bool back = random.bounded(3) == 0;
                 step = back ? QStringLiteral("Shift+Tab") : QStringLiteral("Tab");
-                press(program.window(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                press(program.window(), back ? Qt::Key_Backtab : Qt::Key_Tab,
+                      back ? Qt::ShiftModifier : Qt::NoModifier);
                 model.focus = (model.focus + (back ? 4 : 1)) % 5;
             }
 
             const QString where = QStringLiteral("seed %1, step %2 of %3: %4").arg(seed).arg(n).arg(steps).arg(step);
             // The text lives until the end of the QVERIFY2 that asks for it.
-            const auto fail = [&](const QString &what) { return QStringLiteral("%1: %2").arg(where, what).toLocal8Bit(); };
+            const auto fail = [&](const QString &what) {
+                return QStringLiteral("%1: %2").arg(where, what).toLocal8Bit();
+            };
 
             QVERIFY2(program.items() == model.items,
-                     fail(QStringLiteral("list [%1], model [%2]").arg(program.items().join('|'), model.items.join('|'))).constData());
+                     fail(QStringLiteral("list [%1], model [%2]").arg(program.items().join('|'), model.items.join('|')))
+                         .constData());
             std::int16_t index = -2;
             QVERIFY2(listBox.ListIndex(index) == Runtime::Ok && index == model.selected,
                      fail(QStringLiteral("ListIndex %1, model %2").arg(index).arg(model.selected)).constData());
-            QVERIFY2(box->text() == model.box, fail(QStringLiteral("box \"%1\", model \"%2\"").arg(box->text(), model.box)).constData());
+            QVERIFY2(box->text() == model.box,
+                     fail(QStringLiteral("box \"%1\", model \"%2\"").arg(box->text(), model.box)).constData());
             QWidget *focus = program.window()->focusWidget();
             QVERIFY2(focus == widgetFor(model.focus),
-                     fail(QStringLiteral("focus in %1, model %2").arg(focus ? focus->objectName() : "nothing", tabOrder[model.focus])).constData());
+                     fail(QStringLiteral("focus in %1, model %2")
+                              .arg(focus ? focus->objectName() : "nothing", tabOrder[model.focus]))
+                         .constData());
             const int warnings = int(closer.titles.size()) - warningsBefore;
-            QVERIFY2(warnings == warningsExpected, fail(QStringLiteral("%1 boxes, model %2").arg(warnings).arg(warningsExpected)).constData());
+            QVERIFY2(warnings == warningsExpected,
+                     fail(QStringLiteral("%1 boxes, model %2").arg(warnings).arg(warningsExpected)).constData());
             if (warnings)
-                QVERIFY2(closer.titles.last() == warningTitle && closer.texts.last() == warningPrompt, fail("not the warning").constData());
+                QVERIFY2(closer.titles.last() == warningTitle && closer.texts.last() == warningPrompt,
+                         fail("not the warning").constData());
             QVERIFY2(program.referenceCounts() == references, fail("a reference is still held").constData());
             QVERIFY2(Startup::untrappedErrorCount() == errors, fail("a run-time error").constData());
         }

@@ -21,12 +21,11 @@ const QStringList generatedLocales{"es_ES.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", 
 // object does at start, with setlocale(LC_ALL, ""). Everything is put back afterwards.
 class UserLocale {
 public:
-    UserLocale(const QString &locpath, const QStringList &assignments)
-        : saved_(setlocale(LC_ALL, nullptr))
+    UserLocale(const QString &locpath, const QStringList &assignments) : saved_(setlocale(LC_ALL, nullptr))
     {
         for (const char *name : {"LOCPATH", "LANG", "LC_ALL", "LC_TIME"}) {
-            savedEnvironment_.push_back({name, qEnvironmentVariableIsSet(name)
-                                                   ? std::optional(qgetenv(name)) : std::nullopt});
+            savedEnvironment_.push_back(
+                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
             qunsetenv(name);
         }
         qputenv("LOCPATH", locpath.toLocal8Bit());
@@ -62,8 +61,8 @@ private slots:
         std::vector<std::unique_ptr<QProcess>> running;
         for (const QString &locale : generatedLocales) {
             auto &process = running.emplace_back(std::make_unique<QProcess>());
-            process->start("localedef", {"-i", locale.section('.', 0, 0), "-f", locale.section('.', 1),
-                                         locales.filePath(locale)});
+            process->start("localedef",
+                           {"-i", locale.section('.', 0, 0), "-f", locale.section('.', 1), locales.filePath(locale)});
         }
         for (std::size_t i = 0; i < running.size(); ++i) {
             QProcess &process = *running[i];
@@ -92,10 +91,11 @@ private slots:
             << QStringList{"LC_TIME=en_US.UTF-8", "LC_ALL=C"} << afternoon << "13:45:12";
         // The words of a time form come out as characters, also from a locale in another codeset.
         QTest::newRow("ja_JP, UTF-8") << QStringList{"LANG=ja_JP.UTF-8"} << afternoon << QStringLiteral("13時45分12秒");
-        QTest::newRow("ja_JP, EUC-JP")
-            << QStringList{"LANG=ja_JP.UTF-8", "LC_TIME=ja_JP.EUC-JP"} << afternoon << QStringLiteral("13時45分12秒");
+        QTest::newRow("ja_JP, EUC-JP") << QStringList{"LANG=ja_JP.UTF-8", "LC_TIME=ja_JP.EUC-JP"} << afternoon
+                                       << QStringLiteral("13時45分12秒");
         // This locale's time form names the zone: a time of day has none.
-        QTest::newRow("ar_AE, zone left out") << QStringList{"LANG=ar_AE.UTF-8"} << afternoon << QStringLiteral("01:45:12 م");
+        QTest::newRow("ar_AE, zone left out")
+            << QStringList{"LANG=ar_AE.UTF-8"} << afternoon << QStringLiteral("01:45:12 م");
     }
     void followsTheUsersTimeLocale()
     {

@@ -17,8 +17,20 @@ namespace {
 
 // The fixed part of a version record, in the order in which it is stored.
 enum FixedField {
-    Signature, StructureVersion, FileVersionHigh, FileVersionLow, ProductVersionHigh, ProductVersionLow,
-    FlagsMask, Flags, OperatingSystem, FileType, FileSubtype, DateHigh, DateLow, FixedFieldCount
+    Signature,
+    StructureVersion,
+    FileVersionHigh,
+    FileVersionLow,
+    ProductVersionHigh,
+    ProductVersionLow,
+    FlagsMask,
+    Flags,
+    OperatingSystem,
+    FileType,
+    FileSubtype,
+    DateHigh,
+    DateLow,
+    FixedFieldCount
 };
 
 QByteArray contents(const QString &path)

@@ -13,8 +13,8 @@ namespace WindowsResourceFile {
 enum Type : quint16 { Icon = 3, GroupIcon = 14, Version = 16 };
 
 struct Resource {
-    quint16 type = 0;  // numeric types only; a named type reads as 0
-    quint16 id = 0;    // numeric names only; a named resource reads as 0
+    quint16 type = 0; // numeric types only; a named type reads as 0
+    quint16 id = 0;   // numeric names only; a named resource reads as 0
     quint16 language = 0;
     QByteArray data;
 };
@@ -26,8 +26,8 @@ std::optional<std::vector<Resource>> read(const QByteArray &file);
 struct VersionNode {
     QString key;
     bool isText = false;
-    QByteArray value;        // binary values
-    QString text;            // text values, without the terminating null
+    QByteArray value; // binary values
+    QString text;     // text values, without the terminating null
     std::vector<VersionNode> children;
 
     const VersionNode *child(const QString &key) const;
