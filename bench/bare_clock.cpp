@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The baseline: a bare Qt program whose only work is a 1 ms precise timer that sets a label to the
 // current time.
 #include "tick_report.h"

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The window of "Agregar y borrar Items" written straight on Qt 6, as a baseline for the run time:
 // the same ten controls at the same places, with the same texts and fonts, and the clock label
 // rewritten by a 1 ms timer. No run time: no form description, no counted references, no handler

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // "Agregar" and "Eliminar" against bare Qt, in the same run.
 //
 // The program side fills the running program's List1 with 32768 names through the Click handler

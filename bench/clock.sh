@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# Copyright 2026 The Agregar y borrar Items authors
+#
+# SPDX-License-Identifier: MIT
+
 # The clock against bare Qt, measured side by side in one run. Run it by hand on an idle machine,
 # after tools/build:
 #   bench/clock.sh [BUILD_DIR]         ROUNDS (default 5) and MEASURE_SECONDS (default 10) change it

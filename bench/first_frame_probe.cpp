@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // Preloaded (LD_PRELOAD) into a Qt program by bench/startup. With FIRST_FRAME_PROBE set it writes
 // to standard output the monotonic time at which the application object is made, then, once the
 // first paint of a top-level widget is done and flushed (control is back in the event loop), the

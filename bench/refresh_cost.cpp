@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The cost of one clock refresh, run the way the timer runs it (the handler bound to Timer1's tick,
 // frame included), against a bare QLabel::setText of the text the label already shows, which is
 // what nearly every tick writes.

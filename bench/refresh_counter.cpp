@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // Preloaded into the program (LD_PRELOAD), which it leaves unchanged: every clock refresh converts
 // the time with one call of wcsftime, so counting those calls counts the refreshes.
 #include "tick_report.h"

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Counts the ticks a program handles. With TICK_REPORT set to "WARMUP,SECONDS" when the program

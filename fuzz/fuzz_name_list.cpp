@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The name-list commands under arbitrary input. The bytes become a run of user actions on the
 // real window, built from the program's own description on the offscreen platform: pasting or
 // typing a name into the box, clicking "Agregar", selecting or deselecting a row, clicking

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "mainwindow/name_list_commands.h"
 
 #include "mainwindow/form1_description.h"

@@ -1,3 +1,7 @@
+# Copyright 2026 The Agregar y borrar Items authors
+#
+# SPDX-License-Identifier: MIT
+
 # The Debian package: `cpack -G DEB` in the build directory.
 
 set(PACKAGE_MAINTAINER "Universidad Talveria <agregar-y-borrar-items@talveria.edu>" CACHE STRING

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // Writes the program's icon as the desktop and Windows want it, from the one image the executable
 // carries: a PNG for the desktop's icon theme and an ICO for the Windows executable, both 32 x 32
 // with the same 256-entry palette and the same transparent pixels.

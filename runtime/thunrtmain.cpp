@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 #include "runtime/thunrtmain.h"
 
 #include "runtime/form.h"

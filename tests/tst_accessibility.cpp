@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The window as a screen reader reads it: the accessibility tree of the running program, with
 // every control's role and name, the labels that name the box and the clock, and the texts the
 // user types and adds.

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // What a careless or hostile user can feed the window: a name of a mebicharacter pasted in, names
 // of control characters, NUL, broken UTF-16, combining marks and right-to-left text, a thousand
 // clicks queued at once, and clicks on the window behind its warning. Through it all the program

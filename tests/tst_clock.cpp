@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The clock label: written by Load before the window is first seen, rewritten on every tick of the
 // 1 ms timer (also while the warning of "Eliminar" is open), repainted only when its text changes,
 // and a failing write reported once however many ticks fail.

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The command line is ignored: the built program, started with options that Qt would otherwise
 // obey, shows the same window as when started with none. Each run is ended by a click on "Salir"
 // and exits with status 0. Needs a real X display; on the offscreen platform it skips.

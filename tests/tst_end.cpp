@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The two ends of a run. "Salir" and closing the window end the event loop, after which neither a
 // tick nor a click reaches a handler; Load runs once, before the window is shown and before the
 // first tick.

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The keyboard as the user meets it: the focus starts in the name box, Tab and Shift+Tab walk the
 // five focusable controls in their order, Enter and Esc do nothing, Space presses a button, and the
 // toolkit's own texts are Spanish. Keys go in through the window, as the windowing system sends them.

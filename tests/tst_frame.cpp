@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The frame every handler runs in, and its failure rule: whichever step fails, every reference is
 // given back before the error is reported, the error reaches the report of untrapped errors (one
 // box naming the operation, the control and the status, and the same line on standard error), and

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // Form1 as built: every control at its place and size, with its text and font, and the window's
 // fixed client area, at whatever scale the screen has.
 #include "mainwindow/form1_description.h"

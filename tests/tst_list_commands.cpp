@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // "Agregar" and "Eliminar", driven by real clicks and keys on the running program: the
 // edge cases, both failure tables through the fault seam, the full 32768-item list, the warning,
 // and keyboard use.

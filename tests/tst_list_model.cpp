@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // A few thousand seeded random steps of a person using the window (typing, "Agregar", selecting a
 // row or none, "Eliminar" with its warning closed one way or another, Tab and Shift+Tab), each
 // checked against a plain model of the list, the selection, the box's text and the focus.

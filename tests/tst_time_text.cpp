@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The text of a time of day follows the user's LC_TIME: the locale's own time form, with no date
 // and no zone, decoded rightly whatever the locale's codeset.
 #include "runtime/clock.h"

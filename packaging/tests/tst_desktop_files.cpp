@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The files the desktop and Windows read agree with the program: the PNG and the ICO show the
 // icon the executable carries, pixel for pixel, and the desktop entry has the name the program
 // gives the desktop.

@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // The Windows resource script as a Windows build compiles it, read back from the compiled file:
 // the version record field by field, and the icon, which must be the ICO written from the
 // embedded icon.

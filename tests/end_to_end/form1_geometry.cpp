@@ -1,3 +1,7 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
 // Prints where each control of Form1 stands in the window's client area, in pixels at 96 dpi:
 // "name left top width height", one a line. The end-to-end test clicks and looks there.
 #include "mainwindow/form1_description.h"

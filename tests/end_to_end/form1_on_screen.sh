@@ -1,3 +1,7 @@
+# Copyright 2026 The Agregar y borrar Items authors
+#
+# SPDX-License-Identifier: MIT
+
 # Form1 on a real X screen, for scripts that drive it with xdotool and judge it by screenshots:
 # where its controls stand (from the program's form table, through form1_geometry), clicks in
 # their middle, screenshots of the window, and the rows of its list told apart by their pixels.
