@@ -21,7 +21,7 @@ void refreshClock(Runtime::Form &window)
     clock = window.control<Runtime::Label>(lblhora);
     now = Runtime::Time();
     text = Runtime::timeText(now);
-    check(clock->setCaption(text), lblhora, Runtime::Operation::CaptionWrite);
+    check(clock->setCaption(text));
 }
 
 } // namespace MainWindow

@@ -16,7 +16,6 @@ namespace MainWindow {
 
 using Runtime::check;
 using Runtime::ListBox;
-using Runtime::Operation;
 using Runtime::Ref;
 using Runtime::TextBox;
 
@@ -31,18 +30,18 @@ void addName(Runtime::Form &window)
 
     list = window.control<ListBox>(List1);
     box = window.control<TextBox>(txtnombre);
-    check(box->getText(name), txtnombre, Operation::TextRead);
+    check(box->getText(name));
     box.reset();
-    check(list->AddItem(name), List1, Operation::AddItem);
+    check(list->AddItem(name));
     list.reset();
     name = QString();
 
     box = window.control<TextBox>(txtnombre);
-    check(box->setText(QString()), txtnombre, Operation::TextWrite);
+    check(box->setText(QString()));
     box.reset();
 
     box = window.control<TextBox>(txtnombre);
-    check(box->SetFocus(), txtnombre, Operation::SetFocus);
+    check(box->SetFocus());
 }
 
 void removeSelectedName(Runtime::Form &window)
@@ -53,22 +52,22 @@ void removeSelectedName(Runtime::Form &window)
     std::int16_t index = -1;
 
     list = window.control<ListBox>(List1);
-    check(list->ListIndex(index), List1, Operation::ListIndex);
+    check(list->ListIndex(index));
     list.reset();
 
     if (index == -1) {
         Runtime::MsgBox(QStringLiteral("debe seleccionar un nombre de la lista"), Runtime::vbOKOnly,
                         QStringLiteral("observación"), Runtime::Argument::omitted(), Runtime::Argument::omitted());
         box = window.control<TextBox>(txtnombre);
-        check(box->SetFocus(), txtnombre, Operation::SetFocus);
+        check(box->SetFocus());
         return;
     }
 
     target = window.control<ListBox>(List1);
     list = window.control<ListBox>(List1);
-    check(list->ListIndex(index), List1, Operation::ListIndex);
+    check(list->ListIndex(index));
     list.reset();
-    check(target->RemoveItem(index), List1, Operation::RemoveItem);
+    check(target->RemoveItem(index));
 }
 
 } // namespace MainWindow

@@ -4,11 +4,17 @@
 
 #include "runtime/control.h"
 
+#include "runtime/fault_plan.h"
 #include "runtime/form.h"
 
 namespace Runtime {
 
 Control::Control(Form &form, const ControlDescription &description) : form_(form), description_(description) {}
+
+std::optional<Status> Control::injectedFault(Operation operation) const
+{
+    return FaultPlan::injected(name(), operation);
+}
 
 void Control::raiseEvent(Event event)
 {

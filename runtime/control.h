@@ -6,9 +6,11 @@
 
 #include "runtime/counted.h"
 #include "runtime/form_description.h"
+#include "runtime/operation_status.h"
 #include "runtime/program_description.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 class QWidget;
@@ -31,6 +33,12 @@ public:
 protected:
     Control(Form &form, const ControlDescription &description);
     void raiseEvent(Event event);
+
+    // The status of one of this control's operations, which names the control and the operation
+    // for the run-time error a failure becomes.
+    OperationStatus statusOf(Operation operation, Status status = Ok) const { return {status, name(), operation}; }
+    // The failure the fault plan has for this operation of this control now, if any.
+    std::optional<Status> injectedFault(Operation operation) const;
 
 private:
     friend class Form;

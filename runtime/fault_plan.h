@@ -8,6 +8,7 @@
 #include "runtime/status.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,7 @@ namespace Runtime {
 
 // "Operation X of control Y fails with status S on call N (and the next times - 1 calls)."
 struct Fault {
-    std::string_view control;
+    std::string control;
     Operation operation;
     Status status;
     int onCall = 1;

@@ -4,8 +4,6 @@
 
 #include "runtime/label.h"
 
-#include "runtime/fault_plan.h"
-
 #include <QLabel>
 
 namespace Runtime {
@@ -18,13 +16,13 @@ Label::Label(Form &form, const ControlDescription &description, QWidget *parent)
     label_->setText(QString::fromUtf16(description.text.data(), qsizetype(description.text.size())));
 }
 
-Status Label::setCaption(const QString &caption)
+OperationStatus Label::setCaption(const QString &caption)
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::CaptionWrite))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::CaptionWrite))
+        return statusOf(Operation::CaptionWrite, *fault);
     // QLabel skips the repaint itself when the text is unchanged.
     label_->setText(caption);
-    return Ok;
+    return statusOf(Operation::CaptionWrite);
 }
 
 QWidget *Label::widget() const

@@ -18,7 +18,7 @@ class Label : public Control {
 public:
     Label(Form &form, const ControlDescription &description, QWidget *parent);
 
-    [[nodiscard]] Status setCaption(const QString &caption);
+    OperationStatus setCaption(const QString &caption);
 
     QWidget *widget() const override;
 

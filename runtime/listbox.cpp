@@ -4,8 +4,6 @@
 
 #include "runtime/listbox.h"
 
-#include "runtime/fault_plan.h"
-
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -57,44 +55,44 @@ ListBox::ListBox(Form &form, const ControlDescription &description, QWidget *par
     list_->setUniformItemSizes(true);
 }
 
-Status ListBox::AddItem(const QString &item, const Argument &index)
+OperationStatus ListBox::AddItem(const QString &item, const Argument &index)
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::AddItem))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::AddItem))
+        return statusOf(Operation::AddItem, *fault);
     const int count = list_->count();
     int position = count;
     if (!index.isOmitted()) {
         const std::int32_t *number = index.number();
         if (!number || *number < 0 || *number > count)
-            return InvalidArgument;
+            return statusOf(Operation::AddItem, InvalidArgument);
         position = *number;
     }
     if (count >= MaximumItems)
-        return ListFull;
+        return statusOf(Operation::AddItem, ListFull);
     list_->insertItem(position, item);
-    return Ok;
+    return statusOf(Operation::AddItem);
 }
 
-Status ListBox::ListIndex(std::int16_t &index) const
+OperationStatus ListBox::ListIndex(std::int16_t &index) const
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::ListIndex))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::ListIndex))
+        return statusOf(Operation::ListIndex, *fault);
     // The current row may be unselected; only a selected row counts.
     const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
     index = selected.isEmpty() ? std::int16_t(-1) : static_cast<std::int16_t>(selected.first().row());
-    return Ok;
+    return statusOf(Operation::ListIndex);
 }
 
-Status ListBox::RemoveItem(std::int16_t index)
+OperationStatus ListBox::RemoveItem(std::int16_t index)
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::RemoveItem))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::RemoveItem))
+        return statusOf(Operation::RemoveItem, *fault);
     if (index < 0 || index >= list_->count())
-        return InvalidArgument;
+        return statusOf(Operation::RemoveItem, InvalidArgument);
     delete list_->takeItem(index);
     // Qt would select the next row; a further removal must be one the user chose.
     list_->clearSelection();
-    return Ok;
+    return statusOf(Operation::RemoveItem);
 }
 
 QWidget *ListBox::widget() const

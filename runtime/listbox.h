@@ -24,9 +24,9 @@ public:
 
     ListBox(Form &form, const ControlDescription &description, QWidget *parent);
 
-    [[nodiscard]] Status AddItem(const QString &item, const Argument &index = Argument::omitted());
-    [[nodiscard]] Status ListIndex(std::int16_t &index) const;
-    [[nodiscard]] Status RemoveItem(std::int16_t index);
+    OperationStatus AddItem(const QString &item, const Argument &index = Argument::omitted());
+    OperationStatus ListIndex(std::int16_t &index) const;
+    OperationStatus RemoveItem(std::int16_t index);
 
     QWidget *widget() const override;
 

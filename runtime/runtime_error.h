@@ -5,20 +5,27 @@
 #pragma once
 
 #include "runtime/operation.h"
+#include "runtime/operation_status.h"
 #include "runtime/status.h"
 
 #include <QString>
 
+#include <string>
 #include <string_view>
 
 namespace Runtime {
 
 // Raised for a failing status, or by an operation that returns none. It leaves the handler;
-// the handler frame hands it to the report of untrapped errors.
+// the handler frame hands it to the report of untrapped errors. It keeps its own copy of the
+// control's name, so it may outlive whatever named the control.
 class RuntimeError {
 public:
     RuntimeError(Status status, std::string_view control, Operation operation)
         : status_(status), control_(control), operation_(operation)
+    {
+    }
+    explicit RuntimeError(const OperationStatus &failed)
+        : RuntimeError(failed.status(), failed.control(), failed.operation())
     {
     }
 
@@ -31,17 +38,18 @@ public:
 
 private:
     Status status_;
-    std::string_view control_;
+    std::string control_;
     Operation operation_;
 };
 
 [[noreturn]] void raise(Status status, std::string_view control, Operation operation);
 
-// Tests a status at once: a failure becomes the run-time error.
-inline void check(Status status, std::string_view control, Operation operation)
+// Tests a status at once: a failure becomes the run-time error, naming the operation and the
+// control the status came from.
+inline void check(const OperationStatus &status)
 {
-    if (failed(status))
-        raise(status, control, operation);
+    if (failed(status.status()))
+        raise(status.status(), status.control(), status.operation());
 }
 
 } // namespace Runtime

@@ -4,8 +4,6 @@
 
 #include "runtime/textbox.h"
 
-#include "runtime/fault_plan.h"
-
 #include <QLineEdit>
 
 #include <limits>
@@ -20,28 +18,28 @@ TextBox::TextBox(Form &form, const ControlDescription &description, QWidget *par
     edit_->setText(QString::fromUtf16(description.text.data(), qsizetype(description.text.size())));
 }
 
-Status TextBox::getText(QString &text) const
+OperationStatus TextBox::getText(QString &text) const
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::TextRead))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::TextRead))
+        return statusOf(Operation::TextRead, *fault);
     text = edit_->text();
-    return Ok;
+    return statusOf(Operation::TextRead);
 }
 
-Status TextBox::setText(const QString &text)
+OperationStatus TextBox::setText(const QString &text)
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::TextWrite))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::TextWrite))
+        return statusOf(Operation::TextWrite, *fault);
     edit_->setText(text);
-    return Ok;
+    return statusOf(Operation::TextWrite);
 }
 
-Status TextBox::SetFocus()
+OperationStatus TextBox::SetFocus()
 {
-    if (const auto fault = FaultPlan::injected(name(), Operation::SetFocus))
-        return *fault;
+    if (const auto fault = injectedFault(Operation::SetFocus))
+        return statusOf(Operation::SetFocus, *fault);
     edit_->setFocus(Qt::OtherFocusReason);
-    return Ok;
+    return statusOf(Operation::SetFocus);
 }
 
 QWidget *TextBox::widget() const

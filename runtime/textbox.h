@@ -18,9 +18,9 @@ class TextBox : public Control {
 public:
     TextBox(Form &form, const ControlDescription &description, QWidget *parent);
 
-    [[nodiscard]] Status getText(QString &text) const;
-    [[nodiscard]] Status setText(const QString &text);
-    [[nodiscard]] Status SetFocus();
+    OperationStatus getText(QString &text) const;
+    OperationStatus setText(const QString &text);
+    OperationStatus SetFocus();
 
     QWidget *widget() const override;
 

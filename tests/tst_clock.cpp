@@ -219,7 +219,8 @@ private slots:
         const int reportedBefore = Startup::untrappedErrorCount();
         int reportedWhileOpen = 0;
         std::vector<int> countsWhileOpen;
-        const FaultPlanGuard faults({{lblhora, Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
+        const FaultPlanGuard faults(
+            {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
         // For Load the box opens before the window is shown, while the program is being started.
         ModalBoxWatcher watcher([&](QWidget *box) {
             auto *poll = new QTimer(box);

@@ -424,16 +424,12 @@ private slots:
             clickRow(program->list(), 1);
         const auto references = program->referenceCounts();
         const int errors = Startup::untrappedErrorCount();
-        const QByteArray controlName = control.toUtf8();
-        const std::string_view controlView(controlName.constData(), std::size_t(controlName.size()));
-        // The error box names the control as the operation was called on it.
-        const std::string_view stored =
-            control.isEmpty() ? std::string_view() : program->form().find(controlView)->name();
-        const QString expectedError = Runtime::RuntimeError(failure, stored, operation).message();
+        const std::string controlName = control.toStdString();
+        const QString expectedError = Runtime::RuntimeError(failure, controlName, operation).message();
 
         const ModalBoxWatcher watcher;
         {
-            const FaultPlanGuard faults({{stored, operation, failure, onCall}});
+            const FaultPlanGuard faults({{controlName, operation, failure, onCall}});
             click(program->button(command.toStdString()));
         }
         QCOMPARE(Startup::untrappedErrorCount(), errors + 1);
