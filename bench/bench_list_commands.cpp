@@ -14,9 +14,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_list_commands [repetitions]
 //   (BENCH_VERBOSE=1 prints every sample as it is taken)
+#include "runtime/application.h"
 #include "runtime/form.h"
 #include "runtime/listbox.h"
-#include "runtime/toolkit.h"
+#include "runtime/program.h"
 #include "startup/program.h"
 
 #include <QApplication>
@@ -77,7 +78,8 @@ void select(QListWidget *list, int row)
 }
 
 struct Program {
-    Runtime::Form form{Startup::program};
+    Runtime::Program running{Startup::program};
+    Runtime::Form &form = running.form();
     QLineEdit *box = qobject_cast<QLineEdit *>(form.find("txtnombre")->widget());
     QListWidget *list = qobject_cast<QListWidget *>(form.find("List1")->widget());
     Runtime::Handler agregar = clickHandlerOf("cmdagregar");
@@ -162,15 +164,10 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     verbose = qEnvironmentVariableIsSet("BENCH_VERBOSE");
 
-    static int applicationArgc = 1;
-    static char name[] = "agregar-y-borrar-items";
-    static char *applicationArgv[] = {name, nullptr};
-    QApplication application(applicationArgc, applicationArgv);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Runtime::prepareToolkit(Runtime::Language::SpanishSpain);
+    const Runtime::Application application(Startup::program);
 
     Program program;
-    program.form.start();
+    program.running.start();
     Bare bare;
     QApplication::processEvents();
 

@@ -9,9 +9,10 @@
 //   refresh_cost count ITERATIONS    each loop run once, for callgrind to count one of them:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*refreshLoop*' refresh_cost count 20000
 #include "mainwindow/form1_description.h"
+#include "runtime/application.h"
 #include "runtime/clock.h"
 #include "runtime/form.h"
-#include "runtime/toolkit.h"
+#include "runtime/program.h"
 #include "startup/program.h"
 
 #include <QApplication>
@@ -60,18 +61,14 @@ int main(int argc, char **argv)
 {
     const bool counting = argc > 1 && std::strcmp(argv[1], "count") == 0;
     const long iterations = argc > 2 ? std::atol(argv[2]) : 2'000'000;
-    static int applicationArgc = 1;
-    static char name[] = "refresh_cost";
-    static char *applicationArgv[] = {name, nullptr};
-    QApplication application(applicationArgc, applicationArgv);
-    Runtime::prepareToolkit(Runtime::Language::SpanishSpain);
-
-    Runtime::Form window(Startup::program);
-    window.start();
+    const Runtime::Application application(Startup::program);
+    Runtime::Program program(Startup::program);
+    program.start();
+    Runtime::Form &window = program.form();
     const Runtime::Handler handler = timerHandler();
 
     QLabel bare;
-    bare.setText(Runtime::timeText(Runtime::Time()));
+    bare.setText(Runtime::timeText(Runtime::Time(window)));
     const QString text = bare.text();
 
     if (counting) {

@@ -7,8 +7,9 @@
 // typing a name into the box, clicking "Agregar", selecting or deselecting a row, clicking
 // "Eliminar". After every action the list, its selection, the box and the focus must be what a
 // plain model of the two commands says; a difference aborts with the action that showed it.
+#include "runtime/application.h"
 #include "runtime/form.h"
-#include "runtime/toolkit.h"
+#include "runtime/program.h"
 #include "startup/program.h"
 
 #include <QApplication>
@@ -57,19 +58,19 @@ private:
 
 class Window {
 public:
-    Window() : form_(Startup::program)
+    Window() : program_(Startup::program)
     {
-        form_.start();
-        form_.widget()->activateWindow();
-        if (!QTest::qWaitForWindowActive(form_.widget()))
+        program_.form().start();
+        program_.form().widget()->activateWindow();
+        if (!QTest::qWaitForWindowActive(program_.form().widget()))
             fail("the window did not become active", -1);
     }
 
     QLineEdit *box() const { return widget<QLineEdit>("txtnombre"); }
     QListWidget *list() const { return widget<QListWidget>("List1"); }
     QPushButton *button(const char *name) const { return widget<QPushButton>(name); }
-    QWidget *focusTarget(const char *name) const { return form_.find(name)->widget(); }
-    const Runtime::Form &form() const { return form_; }
+    QWidget *focusTarget(const char *name) const { return program_.form().find(name)->widget(); }
+    const Runtime::Form &form() const { return program_.form(); }
 
     void clickRow(int row, Qt::KeyboardModifiers modifiers = {})
     {
@@ -82,10 +83,10 @@ private:
     template <typename T>
     T *widget(const char *name) const
     {
-        return qobject_cast<T *>(form_.find(name)->widget());
+        return qobject_cast<T *>(program_.form().find(name)->widget());
     }
 
-    Runtime::Form form_;
+    Runtime::Program program_;
 };
 
 int selectedRow(QListWidget *list)
@@ -209,14 +210,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     // The application is made once, as the program makes it, on the offscreen platform. It is
     // never destroyed: at exit Qt's own statics go first.
-    static int argc = 1;
-    static char name[] = "agregar-y-borrar-items";
-    static char *argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *application = new QApplication(argc, argv);
+    static const auto *application = new Runtime::Application(Startup::program);
     Q_UNUSED(application);
-    QApplication::setQuitOnLastWindowClosed(false);
-    Runtime::prepareToolkit(Runtime::Language::SpanishSpain);
     return 0;
 }
 

@@ -19,8 +19,8 @@ void refreshClock(Runtime::Form &window)
     QString text;
 
     clock = window.control<Runtime::Label>(lblhora);
-    now = Runtime::Time();
-    text = Runtime::timeText(now);
+    now = Runtime::Time(window);
+    text = Runtime::timeText(window, now);
     check(clock->setCaption(text));
 }
 

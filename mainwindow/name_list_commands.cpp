@@ -56,7 +56,7 @@ void removeSelectedName(Runtime::Form &window)
     list.reset();
 
     if (index == -1) {
-        Runtime::MsgBox(QStringLiteral("debe seleccionar un nombre de la lista"), Runtime::vbOKOnly,
+        Runtime::MsgBox(window, QStringLiteral("debe seleccionar un nombre de la lista"), Runtime::vbOKOnly,
                         QStringLiteral("observación"), Runtime::Argument::omitted(), Runtime::Argument::omitted());
         box = window.control<TextBox>(txtnombre);
         check(box->SetFocus());

@@ -5,6 +5,8 @@
 #include "runtime/clock.h"
 
 #include "runtime/fault_plan.h"
+#include "runtime/form.h"
+#include "runtime/program.h"
 #include "runtime/runtime_error.h"
 
 #include <langinfo.h>
@@ -17,8 +19,6 @@
 namespace Runtime {
 
 namespace {
-
-ClockReader clockReader = systemTimeOfDay;
 
 bool timeFormNamesZone()
 {
@@ -36,22 +36,22 @@ DateTime systemTimeOfDay()
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-void setClockReader(ClockReader reader)
+DateTime Time(Form &window)
 {
-    clockReader = reader ? reader : systemTimeOfDay;
+    if (const auto fault = window.program().faultPlan().injected("", Operation::Time))
+        raise(*fault, "", Operation::Time);
+    return window.program().clock().read();
 }
 
-DateTime Time()
+QString timeText(Form &window, const DateTime &time)
 {
-    if (const auto fault = FaultPlan::injected("", Operation::Time))
-        raise(*fault, "", Operation::Time);
-    return clockReader();
+    if (const auto fault = window.program().faultPlan().injected("", Operation::TimeText))
+        raise(*fault, "", Operation::TimeText);
+    return timeText(time);
 }
 
 QString timeText(const DateTime &time)
 {
-    if (const auto fault = FaultPlan::injected("", Operation::TimeText))
-        raise(*fault, "", Operation::TimeText);
     std::tm parts{};
     parts.tm_hour = time.hour;
     parts.tm_min = time.minute;

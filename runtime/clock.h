@@ -6,7 +6,11 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace Runtime {
+
+class Form;
 
 // A date-time value with no date part: a time of day.
 struct DateTime {
@@ -16,15 +20,28 @@ struct DateTime {
     friend bool operator==(const DateTime &, const DateTime &) = default;
 };
 
-// Where Time reads the local time of day; tests put a clock of their own in its place.
-using ClockReader = DateTime (*)();
 DateTime systemTimeOfDay();
-void setClockReader(ClockReader reader);
 
-// The local time of day, read afresh on every call.
-DateTime Time();
+// Where the running program reads the time of day: the system's clock, or one a test puts in
+// its place.
+class Clock {
+public:
+    using Reader = std::function<DateTime()>;
+
+    // An empty reader gives the system's clock back.
+    void setReader(Reader reader) { reader_ = std::move(reader); }
+    DateTime read() const { return reader_ ? reader_() : systemTimeOfDay(); }
+
+private:
+    Reader reader_;
+};
+
+// The local time of day, read afresh on every call from the clock of the window's program.
+DateTime Time(Form &window);
 
 // The standard text of a time of day in the user's locale: the time alone, no date, no zone.
+// The first is the operation a handler calls; the second the same conversion, which cannot fail.
+QString timeText(Form &window, const DateTime &time);
 QString timeText(const DateTime &time);
 
 } // namespace Runtime

@@ -6,6 +6,7 @@
 
 #include "runtime/fault_plan.h"
 #include "runtime/form.h"
+#include "runtime/program.h"
 
 namespace Runtime {
 
@@ -13,7 +14,7 @@ Control::Control(Form &form, const ControlDescription &description) : form_(form
 
 std::optional<Status> Control::injectedFault(Operation operation) const
 {
-    return FaultPlan::injected(name(), operation);
+    return form_.program().faultPlan().injected(name(), operation);
 }
 
 void Control::raiseEvent(Event event)

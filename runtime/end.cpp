@@ -6,16 +6,11 @@
 
 #include "runtime/form.h"
 
-#include <QCoreApplication>
-
 namespace Runtime {
 
-void End()
+void End(Form &window)
 {
-    if (Form *form = Form::current())
-        form->end();
-    else
-        QCoreApplication::exit(0);
+    window.end();
 }
 
 } // namespace Runtime

@@ -6,7 +6,9 @@
 
 namespace Runtime {
 
-// Ends the program at once: no further event reaches a handler and the event loop returns.
-void End();
+class Form;
+
+// Ends the window's program at once: no further event reaches a handler and the event loop returns.
+void End(Form &window);
 
 } // namespace Runtime

@@ -11,9 +11,8 @@
 
 namespace Runtime {
 
-void showErrorBox(const QString &message)
+void showErrorBox(const Form *form, const QString &message)
 {
-    Form *form = Form::current();
     QWidget *parent = form && !form->hasEnded() ? form->widget() : nullptr;
     QMessageBox box(QMessageBox::Critical, parent ? parent->windowTitle() : QString(), message, QMessageBox::Ok,
                     parent);

@@ -4,48 +4,32 @@
 
 #include "runtime/fault_plan.h"
 
-#include <map>
-#include <utility>
-
 namespace Runtime {
-
-namespace {
-
-struct Plan {
-    std::vector<Fault> faults;
-    std::map<std::pair<std::string_view, Operation>, int> calls;
-};
-
-Plan &plan()
-{
-    static Plan instance;
-    return instance;
-}
-
-} // namespace
 
 void FaultPlan::install(std::vector<Fault> faults)
 {
-    plan() = Plan{std::move(faults), {}};
+    faults_ = std::move(faults);
+    calls_.clear();
     active_ = true;
 }
 
 void FaultPlan::clear()
 {
-    plan() = Plan{};
+    faults_.clear();
+    calls_.clear();
     active_ = false;
 }
 
-int FaultPlan::calls(std::string_view control, Operation operation)
+int FaultPlan::calls(std::string_view control, Operation operation) const
 {
-    const auto found = plan().calls.find({control, operation});
-    return found == plan().calls.end() ? 0 : found->second;
+    const auto found = calls_.find(std::pair{std::string(control), operation});
+    return found == calls_.end() ? 0 : found->second;
 }
 
 std::optional<Status> FaultPlan::lookUp(std::string_view control, Operation operation)
 {
-    const int call = ++plan().calls[{control, operation}];
-    for (const Fault &fault : plan().faults) {
+    const int call = ++calls_[std::pair{std::string(control), operation}];
+    for (const Fault &fault : faults_) {
         if (fault.control == control && fault.operation == operation && call >= fault.onCall
             && call < fault.onCall + fault.times)
             return fault.status;

@@ -7,9 +7,11 @@
 #include "runtime/operation.h"
 #include "runtime/status.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace Runtime {
@@ -23,14 +25,14 @@ struct Fault {
     int times = 1;
 };
 
-// Test seam: every operation asks the plan before it acts. With no plan installed the question
-// is one test of a flag.
+// Test seam: every operation asks the running program's plan before it acts. With no plan
+// installed the question is one test of a flag.
 class FaultPlan {
 public:
-    static void install(std::vector<Fault> faults);
-    static void clear();
+    void install(std::vector<Fault> faults);
+    void clear();
 
-    static std::optional<Status> injected(std::string_view control, Operation operation)
+    std::optional<Status> injected(std::string_view control, Operation operation)
     {
         if (!active_) [[likely]]
             return std::nullopt;
@@ -39,11 +41,14 @@ public:
 
     // How often the operation of the control has asked since the plan was installed: tests count
     // operations with a plan that makes none fail.
-    static int calls(std::string_view control, Operation operation);
+    int calls(std::string_view control, Operation operation) const;
 
 private:
-    static std::optional<Status> lookUp(std::string_view control, Operation operation);
-    static inline bool active_ = false;
+    std::optional<Status> lookUp(std::string_view control, Operation operation);
+
+    bool active_ = false;
+    std::vector<Fault> faults_;
+    std::map<std::pair<std::string, Operation>, int> calls_;
 };
 
 } // namespace Runtime

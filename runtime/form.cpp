@@ -7,6 +7,7 @@
 #include "runtime/command_button.h"
 #include "runtime/label.h"
 #include "runtime/listbox.h"
+#include "runtime/program.h"
 #include "runtime/textbox.h"
 #include "runtime/timer.h"
 
@@ -26,8 +27,6 @@
 namespace Runtime {
 
 namespace {
-
-Form *currentForm = nullptr;
 
 // Closing the window by its frame ends the program the same way End does.
 class FormWindow : public QWidget {
@@ -105,11 +104,15 @@ QString text(std::u16string_view text)
 
 } // namespace
 
-Form::Form(const ProgramDescription &program) : program_(program), window_(std::make_unique<FormWindow>(*this))
+void Form::installAccessibility()
 {
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(formWindowInterface), true);
+    QAccessible::installFactory(formWindowInterface);
+}
 
-    const FormDescription &description = program.startupForm;
+Form::Form(Program &program)
+    : program_(program), description_(program.description()), window_(std::make_unique<FormWindow>(*this))
+{
+    const FormDescription &description = description_.startupForm;
     window_->setObjectName(QString::fromUtf8(description.name));
     window_->setWindowTitle(text(description.caption));
     window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
@@ -150,13 +153,10 @@ Form::Form(const ProgramDescription &program) : program_(program), window_(std::
         byTabIndex.front()->widget()->setFocus(Qt::OtherFocusReason);
 
     bindHandlers();
-    currentForm = this;
 }
 
 Form::~Form()
 {
-    if (currentForm == this)
-        currentForm = nullptr;
     // The widgets belong to the window; the controls only point at them.
     window_.reset();
 }
@@ -172,7 +172,7 @@ Control *Form::find(std::string_view name) const
 
 void Form::bindHandlers()
 {
-    for (const Binding &binding : program_.bindings) {
+    for (const Binding &binding : description_.bindings) {
         if (binding.control == name() && binding.event == Event::Load)
             load_ = binding.handler;
         else if (Control *control = find(binding.control))
@@ -206,11 +206,6 @@ void Form::dispatch(Handler handler)
         return;
     // The handler frame has already reported a failure; its status needs no more handling here.
     (void)handler(*this);
-}
-
-Form *Form::current()
-{
-    return currentForm;
 }
 
 } // namespace Runtime

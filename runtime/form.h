@@ -17,13 +17,20 @@ class QWidget;
 
 namespace Runtime {
 
+class Program;
+
 // The program's window, built from its stored description, with its controls by name.
 class Form : public Counted {
 public:
-    explicit Form(const ProgramDescription &program);
+    explicit Form(Program &program);
     ~Form();
 
-    std::string_view name() const { return program_.startupForm.name; }
+    // Once per application: screen readers take the form for the program's window.
+    static void installAccessibility();
+
+    // The running program the window belongs to, and through it the fault plan and the clock.
+    Program &program() const { return program_; }
+    std::string_view name() const { return description_.startupForm.name; }
     QWidget *widget() const { return window_.get(); }
     Control *find(std::string_view name) const;
 
@@ -48,13 +55,11 @@ public:
 
     void dispatch(Handler handler);
 
-    // The window of the running program, if there is one.
-    static Form *current();
-
 private:
     void bindHandlers();
 
-    const ProgramDescription &program_;
+    Program &program_;
+    const ProgramDescription &description_;
     std::unique_ptr<QWidget> window_;
     std::vector<std::unique_ptr<Control>> controls_;
     Handler load_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include "runtime/fault_plan.h"
 #include "runtime/form.h"
+#include "runtime/program.h"
 #include "runtime/runtime_error.h"
 
 #include <QIcon>
@@ -14,16 +15,16 @@
 
 namespace Runtime {
 
-int MsgBox(const QString &prompt, int buttons, const QString &title, const Argument &helpFile, const Argument &context)
+int MsgBox(Form &window, const QString &prompt, int buttons, const QString &title, const Argument &helpFile,
+           const Argument &context)
 {
-    if (const auto fault = FaultPlan::injected("", Operation::MsgBox))
+    if (const auto fault = window.program().faultPlan().injected("", Operation::MsgBox))
         raise(*fault, "", Operation::MsgBox);
     // Only the single-button box and no help are offered.
     if (buttons != vbOKOnly || !helpFile.isOmitted() || !context.isOmitted())
         raise(InvalidArgument, "", Operation::MsgBox);
 
-    Form *form = Form::current();
-    QWidget *owner = form ? form->widget() : nullptr;
+    QWidget *owner = window.widget();
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);

@@ -28,9 +28,13 @@ struct Binding {
 
 enum class Language { SpanishSpain };
 
-// Everything the run time is told at start: one window, which is also the start-up object; one
-// thread; the language of the run time's own texts; the handlers and the events they serve.
+// Everything the run time is told at start: the program's name (its executable's, which is also
+// its window's X11 class) and its desktop id (the name of its desktop entry, by which the desktop
+// finds its icon); one window, which is also the start-up object; one thread; the language of the
+// run time's own texts; the handlers and the events they serve.
 struct ProgramDescription {
+    std::string_view name;
+    std::string_view desktopId;
     const FormDescription &startupForm;
     std::span<const Binding> bindings;
     Language language = Language::SpanishSpain;

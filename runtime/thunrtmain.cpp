@@ -4,31 +4,20 @@
 
 #include "runtime/thunrtmain.h"
 
-#include "runtime/form.h"
-#include "runtime/toolkit.h"
-
-#include <QApplication>
+#include "runtime/application.h"
+#include "runtime/program.h"
 
 #include <cstdlib>
 
 namespace Runtime {
 
-void ThunRTMain(const ProgramDescription &program)
+void ThunRTMain(const ProgramDescription &description)
 {
-    // The command line never reaches Qt, which would take options such as -reverse or -style from
-    // it. The one argument is also the window's X11 class.
-    static int argc = 1;
-    static char name[] = PROGRAM_NAME;
-    static char *argv[] = {name, nullptr};
-
     int status = 0;
     {
-        QApplication application(argc, argv);
-        QApplication::setQuitOnLastWindowClosed(false);
-        prepareToolkit(program.language);
-        Form window(program);
-        window.start();
-        status = window.hasEnded() ? 0 : QApplication::exec();
+        Application application(description);
+        Program program(description);
+        status = program.run();
     }
     std::exit(status);
 }

@@ -13,14 +13,26 @@
 
 namespace Runtime {
 
-void prepareToolkit(Language)
+namespace {
+
+QLocale localeOf(Language language)
+{
+    switch (language) {
+    case Language::SpanishSpain: return QLocale(QLocale::Spanish, QLocale::Spain);
+    }
+    return QLocale::c();
+}
+
+} // namespace
+
+void prepareToolkit(const ProgramDescription &program)
 {
     // The name of the installed desktop entry, by which the desktop finds the window's icon and menu entry.
-    QGuiApplication::setDesktopFileName(QStringLiteral(PROGRAM_DESKTOP_ID));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(program.desktopId));
 
-    // Spanish first; where the catalogue is missing the toolkit keeps its English texts.
+    // The program's language first; where the catalogue is missing the toolkit keeps its English texts.
     auto *translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::Spanish, QLocale::Spain), QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (translator->load(localeOf(program.language), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 

@@ -10,6 +10,6 @@ namespace Runtime {
 
 // Made once, after the application object: the toolkit's own texts in the program's language,
 // installed faces in place of the ones the forms ask for, and the program's name on the desktop.
-void prepareToolkit(Language language);
+void prepareToolkit(const ProgramDescription &program);
 
 } // namespace Runtime

@@ -8,9 +8,9 @@
 
 namespace Startup {
 
-void endProgram(Runtime::Form &)
+void endProgram(Runtime::Form &window)
 {
-    Runtime::End();
+    Runtime::End(window);
 }
 
 } // namespace Startup

@@ -6,8 +6,8 @@
 
 #include "runtime/counted.h"
 #include "runtime/form.h"
+#include "runtime/program.h"
 #include "runtime/runtime_error.h"
-#include "startup/untrapped_error_report.h"
 
 #include <optional>
 
@@ -17,8 +17,8 @@ using Body = void (*)(Runtime::Form &window);
 
 // The frame every handler runs in: it holds a reference to the window for the whole call and runs
 // the body, whose temporaries release themselves. A run-time error leaves the body at its first
-// failing step; once the window reference is given back, the error goes to the report of
-// untrapped errors and becomes the handler's result. This is the program's only catch: no
+// failing step; once the window reference is given back, the error goes to the running program's
+// report of untrapped errors and becomes the handler's result. This is the program's only catch: no
 // exception ever leaves into the toolkit.
 template <Body body>
 Runtime::Status handler(Runtime::Form &window)
@@ -34,7 +34,7 @@ Runtime::Status handler(Runtime::Form &window)
     }
     if (!error)
         return Runtime::Ok;
-    reportUntrappedError(*error);
+    window.program().untrappedErrors().take(*error);
     return error->status();
 }
 

@@ -29,6 +29,12 @@ constexpr std::array bindings{
 
 } // namespace
 
-const Runtime::ProgramDescription program{MainWindow::form1Description, bindings, Runtime::Language::SpanishSpain};
+const Runtime::ProgramDescription program{
+    .name = PROGRAM_NAME,
+    .desktopId = PROGRAM_DESKTOP_ID,
+    .startupForm = MainWindow::form1Description,
+    .bindings = bindings,
+    .language = Runtime::Language::SpanishSpain,
+};
 
 } // namespace Startup

@@ -19,9 +19,15 @@
 #include <QTest>
 #include <QTimer>
 
-RunningProgram::RunningProgram() : form_(std::make_unique<Runtime::Form>(Startup::program))
+RunningProgram::RunningProgram(Start when) : program_(std::make_unique<Runtime::Program>(Startup::program))
 {
-    form_->start();
+    if (when == Start::Now)
+        start();
+}
+
+void RunningProgram::start()
+{
+    program_->start();
     if (!QTest::qWaitForWindowExposed(window()))
         qWarning("the window was not exposed");
     // Bare Xvfb has no window manager to activate a new window.
@@ -34,27 +40,27 @@ RunningProgram::~RunningProgram() = default;
 
 QWidget *RunningProgram::window() const
 {
-    return form_->widget();
+    return program_->form().widget();
 }
 
 QLineEdit *RunningProgram::nameBox() const
 {
-    return qobject_cast<QLineEdit *>(form_->find("txtnombre")->widget());
+    return qobject_cast<QLineEdit *>(program_->form().find("txtnombre")->widget());
 }
 
 QListWidget *RunningProgram::list() const
 {
-    return qobject_cast<QListWidget *>(form_->find("List1")->widget());
+    return qobject_cast<QListWidget *>(program_->form().find("List1")->widget());
 }
 
 QPushButton *RunningProgram::button(std::string_view name) const
 {
-    return qobject_cast<QPushButton *>(form_->find(name)->widget());
+    return qobject_cast<QPushButton *>(program_->form().find(name)->widget());
 }
 
 QLabel *RunningProgram::label(std::string_view name) const
 {
-    return qobject_cast<QLabel *>(form_->find(name)->widget());
+    return qobject_cast<QLabel *>(program_->form().find(name)->widget());
 }
 
 QStringList RunningProgram::items() const
@@ -67,7 +73,7 @@ QStringList RunningProgram::items() const
 
 std::vector<int> RunningProgram::referenceCounts() const
 {
-    return referenceCountsOf(*form_);
+    return referenceCountsOf(program_->form());
 }
 
 std::vector<int> referenceCountsOf(const Runtime::Form &form)
@@ -81,37 +87,24 @@ std::vector<int> referenceCountsOf(const Runtime::Form &form)
 
 namespace {
 
-int clockReadings = 0;
-
 Runtime::DateTime timeOfReading(int n)
 {
     return {n / 3600 % 24, n / 60 % 60, n % 60};
 }
 
-Runtime::DateTime countingClock()
-{
-    return timeOfReading(++clockReadings);
-}
-
 } // namespace
 
-CountingClockGuard::CountingClockGuard()
+CountingClock::CountingClock(RunningProgram &program) : clock_(program.program().clock())
 {
-    clockReadings = 0;
-    Runtime::setClockReader(countingClock);
+    clock_.setReader([this] { return timeOfReading(++readings_); });
 }
 
-CountingClockGuard::~CountingClockGuard()
+CountingClock::~CountingClock()
 {
-    Runtime::setClockReader(nullptr);
+    clock_.setReader({});
 }
 
-int CountingClockGuard::readings()
-{
-    return clockReadings;
-}
-
-QString CountingClockGuard::textOfReading(int n)
+QString CountingClock::textOfReading(int n)
 {
     return Runtime::timeText(timeOfReading(n));
 }

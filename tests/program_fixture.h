@@ -7,6 +7,7 @@
 #include "runtime/clock.h"
 #include "runtime/fault_plan.h"
 #include "runtime/form.h"
+#include "runtime/program.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,14 +22,21 @@ class QPushButton;
 class QLabel;
 class QWidget;
 
-// The program as it runs: Form1 built from the program's own description, Load raised, the window
-// shown, exposed and active.
+// The program as it runs: a fresh running program made from the program's own description, Form1
+// built, Load raised, the window shown, exposed and active. Made to start later, it gives a test
+// the time to set a clock or a fault plan for Load first.
 class RunningProgram {
 public:
-    RunningProgram();
+    enum class Start { Now, Later };
+    explicit RunningProgram(Start when = Start::Now);
     ~RunningProgram();
 
-    Runtime::Form &form() { return *form_; }
+    void start();
+
+    Runtime::Program &program() { return *program_; }
+    Runtime::Form &form() { return program_->form(); }
+    // How many errors have reached the report of untrapped errors.
+    int untrappedErrors() const { return program_->untrappedErrors().reported(); }
     QWidget *window() const;
     QLineEdit *nameBox() const;
     QListWidget *list() const;
@@ -40,28 +48,38 @@ public:
     std::vector<int> referenceCounts() const;
 
 private:
-    std::unique_ptr<Runtime::Form> form_;
+    std::unique_ptr<Runtime::Program> program_;
 };
 
 // The reference count of a form's window and of every one of its controls, in the form's order.
 std::vector<int> referenceCountsOf(const Runtime::Form &form);
 
-// Installs a fault plan for the life of the guard.
+// Installs a fault plan in the program for the life of the guard.
 class FaultPlanGuard {
 public:
-    explicit FaultPlanGuard(std::vector<Runtime::Fault> faults) { Runtime::FaultPlan::install(std::move(faults)); }
-    ~FaultPlanGuard() { Runtime::FaultPlan::clear(); }
+    FaultPlanGuard(RunningProgram &program, std::vector<Runtime::Fault> faults) : plan_(program.program().faultPlan())
+    {
+        plan_.install(std::move(faults));
+    }
+    ~FaultPlanGuard() { plan_.clear(); }
+
+private:
+    Runtime::FaultPlan &plan_;
 };
 
-// Puts a counting clock in place of the system's for the life of the guard: reading n (from 1)
+// Puts a counting clock in place of the program's for the life of the object: reading n (from 1)
 // is n seconds after midnight, so every reading has a text of its own.
-class CountingClockGuard {
+class CountingClock {
 public:
-    CountingClockGuard();
-    ~CountingClockGuard();
+    explicit CountingClock(RunningProgram &program);
+    ~CountingClock();
 
-    static int readings();
+    int readings() const { return readings_; }
     static QString textOfReading(int n);
+
+private:
+    Runtime::Clock &clock_;
+    int readings_ = 0;
 };
 
 // A modal box the program opened, as the user saw it.

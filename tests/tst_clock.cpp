@@ -9,8 +9,6 @@
 #include "program_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/runtime_error.h"
-#include "startup/program.h"
-#include "startup/untrapped_error_report.h"
 #include "test_main.h"
 
 #include <QElapsedTimer>
@@ -31,21 +29,22 @@ QLabel *clockLabel(const Runtime::Form &form)
     return qobject_cast<QLabel *>(form.find(lblhora)->widget());
 }
 
-int captionWrites()
+int captionWrites(RunningProgram &program)
 {
-    return Runtime::FaultPlan::calls(lblhora, Operation::CaptionWrite);
+    return program.program().faultPlan().calls(lblhora, Operation::CaptionWrite);
 }
 
-// The test's own clock in place of the system's, for the life of the object. At each read it notes
-// what the clock label shows, which is what the refresh before this one wrote.
+// The test's own clock in place of the program's, for the life of the object. At each read it
+// notes what the clock label shows, which is what the refresh before this one wrote.
 class TestClock {
 public:
-    explicit TestClock(DateTime time)
+    TestClock(RunningProgram &program, DateTime time)
+        : clock_(program.program().clock()), label_(program.label(lblhora))
     {
         set(time);
-        Runtime::setClockReader(read);
+        clock_.setReader([this] { return read(); });
     }
-    ~TestClock() { Runtime::setClockReader(nullptr); }
+    ~TestClock() { clock_.setReader({}); }
 
     void set(DateTime time)
     {
@@ -58,15 +57,17 @@ public:
     QString textOfFirstRefresh() const { return textOfFirstRefresh_; }
 
 private:
-    static DateTime read()
+    DateTime read()
     {
         if (++readsSinceSet == 2)
-            textOfFirstRefresh_ = clockLabel(*Runtime::Form::current())->text();
+            textOfFirstRefresh_ = label_->text();
         return now;
     }
-    static inline DateTime now;
-    static inline int readsSinceSet = 0;
-    static inline QString textOfFirstRefresh_;
+    Runtime::Clock &clock_;
+    QLabel *label_;
+    DateTime now;
+    int readsSinceSet = 0;
+    QString textOfFirstRefresh_;
 };
 
 // What the clock label looked like when it was first shown and first painted, and how often it is
@@ -114,13 +115,13 @@ class ClockTest : public QObject {
 private slots:
     void timeIsWrittenBeforeTheWindowIsFirstSeen()
     {
-        const TestClock clock({13, 45, 12});
-        Runtime::Form form(Startup::program);
+        RunningProgram program(RunningProgram::Start::Later);
+        const TestClock clock(program, {13, 45, 12});
         LabelSight sight;
-        clockLabel(form)->installEventFilter(&sight);
+        clockLabel(program.form())->installEventFilter(&sight);
 
-        form.start();
-        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        program.start();
+        QVERIFY(QTest::qWaitForWindowExposed(program.window()));
         QTRY_VERIFY(sight.whenFirstPainted);
         const QString time = Runtime::timeText({13, 45, 12});
         QCOMPARE(sight.whenShown.value_or("(never shown)"), time);
@@ -129,12 +130,12 @@ private slots:
 
     void unchangedTextIsWrittenAgainWithoutRepaint()
     {
-        TestClock clock({13, 45, 12});
         RunningProgram program;
+        TestClock clock(program, {13, 45, 12});
         QLabel *label = program.label(lblhora);
         LabelSight sight;
         label->installEventFilter(&sight);
-        const FaultPlanGuard counting({});
+        const FaultPlanGuard counting(program, {});
 
         // A new text is painted; with it goes whatever else was still to be painted.
         clock.set({13, 45, 13});
@@ -142,8 +143,8 @@ private slots:
         QTRY_VERIFY(sight.paints > 0);
 
         sight.paints = 0;
-        const int written = captionWrites();
-        QTRY_VERIFY(captionWrites() >= written + 200);
+        const int written = captionWrites(program);
+        QTRY_VERIFY(captionWrites(program) >= written + 200);
         QCOMPARE(label->text(), Runtime::timeText({13, 45, 13}));
         QCOMPARE(sight.paints, 0);
     }
@@ -159,8 +160,8 @@ private slots:
     {
         QFETCH(DateTime, before);
         QFETCH(DateTime, after);
-        TestClock clock(before);
         RunningProgram program;
+        TestClock clock(program, before);
         QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText(before));
 
         clock.set(after);
@@ -171,22 +172,22 @@ private slots:
 
     void ticksGoOnWhileTheWarningIsOpen()
     {
-        TestClock clock({9, 0, 0});
         RunningProgram program;
-        const FaultPlanGuard counting({});
+        TestClock clock(program, {9, 0, 0});
+        const FaultPlanGuard counting(program, {});
         int writesWhileOpen = 0;
         QString shownWhileOpen;
         ModalBoxWatcher watcher([&](QWidget *box) {
-            const int writtenBefore = captionWrites();
+            const int writtenBefore = captionWrites(program);
             clock.set({10, 0, 0});
             auto *poll = new QTimer(box);
             QElapsedTimer open;
             open.start();
             QObject::connect(poll, &QTimer::timeout, box, [&, box, poll, writtenBefore, open] {
-                if (captionWrites() < writtenBefore + 20 && !open.hasExpired(60000))
+                if (captionWrites(program) < writtenBefore + 20 && !open.hasExpired(60000))
                     return;
                 poll->stop();
-                writesWhileOpen = captionWrites() - writtenBefore;
+                writesWhileOpen = captionWrites(program) - writtenBefore;
                 shownWhileOpen = program.label(lblhora)->text();
                 ModalBoxWatcher::clickFirstButton(box);
             });
@@ -206,7 +207,6 @@ private slots:
     {
         QTest::addColumn<int>("firstFailingWrite");
         QTest::addColumn<Runtime::Status>("status");
-        // Each row its own status: a repeat of the error just shown would only be written.
         QTest::newRow("Load") << 1 << Runtime::InvalidArgument;
         QTest::newRow("Timer") << 2 << Runtime::ListFull;
     }
@@ -215,29 +215,30 @@ private slots:
         QFETCH(int, firstFailingWrite);
         QFETCH(Runtime::Status, status);
         const int failingWrites = 50;
-        TestClock clock({13, 45, 12});
-        const int reportedBefore = Startup::untrappedErrorCount();
+        RunningProgram program(RunningProgram::Start::Later);
+        TestClock clock(program, {13, 45, 12});
+        const int reportedBefore = program.untrappedErrors();
         int reportedWhileOpen = 0;
         std::vector<int> countsWhileOpen;
         const FaultPlanGuard faults(
-            {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
+            program, {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
         // For Load the box opens before the window is shown, while the program is being started.
         ModalBoxWatcher watcher([&](QWidget *box) {
             auto *poll = new QTimer(box);
             QElapsedTimer open;
             open.start();
             QObject::connect(poll, &QTimer::timeout, box, [&, box, poll, open] {
-                if (captionWrites() < firstFailingWrite + failingWrites && !open.hasExpired(60000))
+                if (captionWrites(program) < firstFailingWrite + failingWrites && !open.hasExpired(60000))
                     return;
                 poll->stop();
-                reportedWhileOpen = Startup::untrappedErrorCount() - reportedBefore;
-                countsWhileOpen = referenceCounts(*Runtime::Form::current());
+                reportedWhileOpen = program.untrappedErrors() - reportedBefore;
+                countsWhileOpen = referenceCounts(program.form());
                 ModalBoxWatcher::clickFirstButton(box);
             });
             poll->start(5);
         });
 
-        RunningProgram program;
+        program.start();
         QTRY_VERIFY(!countsWhileOpen.empty());
         QCOMPARE(watcher.seen().size(), 1u);
         const SeenBox &box = watcher.seen().front();
@@ -249,7 +250,7 @@ private slots:
         clock.set({14, 0, 0});
         QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText({14, 0, 0}));
         QVERIFY(program.window()->isVisible());
-        QCOMPARE(Startup::untrappedErrorCount() - reportedBefore, failingWrites);
+        QCOMPARE(program.untrappedErrors() - reportedBefore, failingWrites);
         QCOMPARE(referenceCounts(program.form()), baselineCounts);
     }
 
@@ -257,14 +258,14 @@ private slots:
     void endingStopsTheClock()
     {
         RunningProgram program;
-        const FaultPlanGuard counting({});
-        QTRY_VERIFY(captionWrites() > 0);
+        const FaultPlanGuard counting(program, {});
+        QTRY_VERIFY(captionWrites(program) > 0);
 
         QTest::mouseClick(program.button(MainWindow::cmdfin), Qt::LeftButton);
         QVERIFY(program.form().hasEnded());
-        const int written = captionWrites();
+        const int written = captionWrites(program);
         QTest::qWait(100);
-        QCOMPARE(captionWrites(), written);
+        QCOMPARE(captionWrites(program), written);
     }
 };
 

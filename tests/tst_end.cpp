@@ -93,9 +93,10 @@ private slots:
         if (means == u"WM_DELETE_WINDOW" && QGuiApplication::platformName() != u"xcb")
             QSKIP("only an X11 window receives WM_DELETE_WINDOW");
 
-        CountingClockGuard clock;
-        const auto readings = &CountingClockGuard::readings;
-        RunningProgram program;
+        RunningProgram program(RunningProgram::Start::Later);
+        const CountingClock clock(program);
+        const auto readings = [&clock] { return clock.readings(); };
+        program.start();
         ModalBoxWatcher boxes;
         QPushButton *agregar = program.button("cmdagregar");
 
@@ -155,8 +156,9 @@ private slots:
 
     void loadRunsOnceBeforeTheWindowIsShownAndBeforeTheFirstTick()
     {
-        CountingClockGuard clock;
-        const auto readings = &CountingClockGuard::readings;
+        RunningProgram program(RunningProgram::Start::Later);
+        const CountingClock clock(program);
+        const auto readings = [&clock] { return clock.readings(); };
         std::optional<int> readingsAtShow;
         QString clockAtShow;
         WindowEventSpy atShow(QEvent::Show, [&](QWidget *window) {
@@ -166,12 +168,12 @@ private slots:
             clockAtShow = window->findChild<QLabel *>(QStringLiteral("lblhora"))->text();
         });
 
-        RunningProgram program;
+        program.start();
         QVERIFY(readingsAtShow.has_value());
         // Load read the clock once and wrote its time, and no tick was handled before the window
         // was shown: the user never sees the one-space caption.
         QCOMPARE(*readingsAtShow, 1);
-        QCOMPARE(clockAtShow, CountingClockGuard::textOfReading(1));
+        QCOMPARE(clockAtShow, CountingClock::textOfReading(1));
 
         // Then the ticks take over.
         QTRY_VERIFY(readings() > 3);

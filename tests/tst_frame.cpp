@@ -9,7 +9,6 @@
 #include "program_fixture.h"
 #include "runtime/fault_plan.h"
 #include "runtime/operation.h"
-#include "startup/untrapped_error_report.h"
 #include "test_main.h"
 
 #include <QApplication>
@@ -144,28 +143,30 @@ private slots:
         QFETCH(QStringList, boxes);
         const bool fails = onCall > 0;
 
-        CountingClockGuard clock;
+        program = std::make_unique<RunningProgram>(RunningProgram::Start::Later);
+        const CountingClock clock(*program);
         if (event != u"Load") {
-            program = std::make_unique<RunningProgram>();
+            program->start();
             addName(QStringLiteral("uno"));
             addName(QStringLiteral("dos"));
             if (select)
                 clickItem(1);
         }
 
-        const int errorsBefore = Startup::untrappedErrorCount();
-        const int readingsBefore = CountingClockGuard::readings();
+        const int errorsBefore = program->untrappedErrors();
+        const int readingsBefore = clock.readings();
         std::vector<std::vector<int>> countsWhileErrorBoxOpen;
         QStringList reportLines;
         std::optional<ModalBoxWatcher> watcher;
         {
             StderrCapture stderrCapture;
             const std::string faultControl = control.toStdString();
-            FaultPlanGuard plan(fails ? std::vector<Runtime::Fault>{{faultControl, operation, failure, onCall}}
-                                      : std::vector<Runtime::Fault>{});
+            FaultPlanGuard plan(*program, fails
+                                              ? std::vector<Runtime::Fault>{{faultControl, operation, failure, onCall}}
+                                              : std::vector<Runtime::Fault>{});
             watcher.emplace([&](QWidget *box) {
                 if (box->objectName() == u"untrappedErrorBox")
-                    countsWhileErrorBoxOpen.push_back(referenceCountsOf(*Runtime::Form::current()));
+                    countsWhileErrorBoxOpen.push_back(program->referenceCounts());
                 ModalBoxWatcher::clickFirstButton(box);
             });
 
@@ -177,13 +178,13 @@ private slots:
                 QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
                 QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
             } else if (event == u"Load") {
-                program = std::make_unique<RunningProgram>();
+                program->start();
             } else {
                 QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
                 if (fails)
-                    QTRY_VERIFY(Startup::untrappedErrorCount() > errorsBefore && !QApplication::activeModalWidget());
+                    QTRY_VERIFY(program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget());
                 else
-                    QTRY_VERIFY(CountingClockGuard::readings() > readingsBefore + 2);
+                    QTRY_VERIFY(clock.readings() > readingsBefore + 2);
             }
             QTRY_VERIFY(watcher->seen().size() >= std::size_t(boxes.size()) && !QApplication::activeModalWidget());
             reportLines = stderrCapture.reportLines();
@@ -195,7 +196,7 @@ private slots:
             QCOMPARE(counts, runTimeOwnReferences);
 
         // The error, and only it, reached the report of untrapped errors.
-        QCOMPARE(Startup::untrappedErrorCount() - errorsBefore, fails ? 1 : 0);
+        QCOMPARE(program->untrappedErrors() - errorsBefore, fails ? 1 : 0);
         QStringList seen;
         for (const SeenBox &box : watcher->seen())
             seen << (box.objectName == u"untrappedErrorBox" ? QStringLiteral("error") : box.title);
@@ -220,8 +221,8 @@ private slots:
         addName(QStringLiteral("después"));
         QCOMPARE(program->items(), items + QStringList{"después"});
         QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
-        const int readings = CountingClockGuard::readings();
-        QTRY_VERIFY(CountingClockGuard::readings() > readings);
+        const int readings = clock.readings();
+        QTRY_VERIFY(clock.readings() > readings);
     }
 
     // The clock's Caption write fails on every tick while the error box is open: one box, and the
@@ -231,16 +232,16 @@ private slots:
         program = std::make_unique<RunningProgram>();
         addName(QStringLiteral("uno"));
         constexpr int openMilliseconds = 2500;
-        const int errorsBefore = Startup::untrappedErrorCount();
+        const int errorsBefore = program->untrappedErrors();
         QStringList lines;
         std::optional<ModalBoxWatcher> watcher;
         {
             StderrCapture stderrCapture;
-            FaultPlanGuard plan({{"lblhora", Operation::CaptionWrite, failure, 1, 1'000'000}});
-            watcher.emplace([](QWidget *box) {
-                QTimer::singleShot(openMilliseconds, [box = QPointer<QWidget>(box)] {
+            FaultPlanGuard plan(*program, {{"lblhora", Operation::CaptionWrite, failure, 1, 1'000'000}});
+            watcher.emplace([this](QWidget *box) {
+                QTimer::singleShot(openMilliseconds, [this, box = QPointer<QWidget>(box)] {
                     // The failures stop, then the user closes the box.
-                    Runtime::FaultPlan::clear();
+                    program->program().faultPlan().clear();
                     if (box)
                         ModalBoxWatcher::clickFirstButton(box);
                 });
@@ -253,7 +254,7 @@ private slots:
 
         QCOMPARE(watcher->seen().size(), std::size_t(1));
         const QString message = watcher->seen().front().text;
-        const int errors = Startup::untrappedErrorCount() - errorsBefore;
+        const int errors = program->untrappedErrors() - errorsBefore;
         QVERIFY2(errors > 50, qPrintable(QString::number(errors)));
 
         // The first failure as it was shown; then one line at most every second while the box was
@@ -292,21 +293,21 @@ private slots:
         const auto status = static_cast<Runtime::Status>(0x80004001);
         const Runtime::Fault everyTick{"lblhora", Operation::CaptionWrite, status, 1, 1'000'000};
         // The box is closed only after the failure has come again while it was open.
-        ModalBoxWatcher watcher([](QWidget *box) {
-            const int seen = Startup::untrappedErrorCount();
+        ModalBoxWatcher watcher([this](QWidget *box) {
+            const int seen = program->untrappedErrors();
             auto *poll = new QTimer(box);
-            QObject::connect(poll, &QTimer::timeout, box, [box, seen] {
-                if (Startup::untrappedErrorCount() > seen + 5)
+            QObject::connect(poll, &QTimer::timeout, box, [this, box, seen] {
+                if (program->untrappedErrors() > seen + 5)
                     ModalBoxWatcher::clickFirstButton(box);
             });
             poll->start(5);
         });
         {
             StderrCapture stderrCapture;
-            FaultPlanGuard plan({everyTick});
+            FaultPlanGuard plan(*program, {everyTick});
             QTRY_VERIFY_WITH_TIMEOUT(watcher.seen().size() == 1 && !QApplication::activeModalWidget(), 10000);
-            const int afterClose = Startup::untrappedErrorCount();
-            QTRY_VERIFY_WITH_TIMEOUT(Startup::untrappedErrorCount() > afterClose + 200, 10000);
+            const int afterClose = program->untrappedErrors();
+            QTRY_VERIFY_WITH_TIMEOUT(program->untrappedErrors() > afterClose + 200, 10000);
             QCOMPARE(watcher.seen().size(), std::size_t(1));
             addName(QStringLiteral("sigue"));
             QCOMPARE(program->items(), QStringList{QStringLiteral("sigue")});
@@ -316,7 +317,7 @@ private slots:
         QTest::qWait(1200);
         {
             StderrCapture stderrCapture;
-            FaultPlanGuard plan({everyTick});
+            FaultPlanGuard plan(*program, {everyTick});
             QTRY_COMPARE_WITH_TIMEOUT(watcher.seen().size(), std::size_t(2), 10000);
         }
         QTRY_VERIFY(!QApplication::activeModalWidget());

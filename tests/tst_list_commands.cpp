@@ -9,7 +9,6 @@
 #include "runtime/clock.h"
 #include "runtime/listbox.h"
 #include "runtime/runtime_error.h"
-#include "startup/untrapped_error_report.h"
 #include "test_main.h"
 #include "user_input.h"
 
@@ -30,14 +29,6 @@ const QString warningPrompt = QStringLiteral("debe seleccionar un nombre de la l
 const QString warningTitle = QString::fromUtf16(u"observaci\u00F3n");
 constexpr Runtime::Status failure = static_cast<Runtime::Status>(0x80004005);
 
-// A clock that moves on by one second every time it is read.
-int clockReads = 0;
-Runtime::DateTime advancingClock()
-{
-    const int n = ++clockReads;
-    return {n / 3600 % 24, n / 60 % 60, n % 60};
-}
-
 // A name of exactly 100,000 16-bit characters: Latin, a blank, a surrogate pair, right-to-left.
 QString hundredThousandCharacters()
 {
@@ -45,13 +36,6 @@ QString hundredThousandCharacters()
     Q_ASSERT(piece.size() == 10);
     return piece.repeated(10'000);
 }
-
-// Puts the test's clock in place of the system's for the life of the guard.
-class ClockReaderGuard {
-public:
-    explicit ClockReaderGuard(Runtime::ClockReader reader) { Runtime::setClockReader(reader); }
-    ~ClockReaderGuard() { Runtime::setClockReader(nullptr); }
-};
 
 bool isWarning(const SeenBox &box)
 {
@@ -64,11 +48,7 @@ class ListCommandsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        clockReads = 0;
-        program = std::make_unique<RunningProgram>();
-    }
+    void init() { program = std::make_unique<RunningProgram>(); }
     void cleanup() { program.reset(); }
 
     // --- Agregar ---------------------------------------------------------------------------
@@ -250,21 +230,22 @@ private slots:
     // changes.
     void warningIsModalAndTheClockRuns()
     {
-        const ClockReaderGuard clockGuard(advancingClock);
+        const CountingClock countingClock(*program);
         QLabel *clock = program->label("lblhora");
         bool agregarBlocked = false, eliminarBlocked = false, clockMoved = false;
         const ModalBoxWatcher watcher([&](QWidget *box) {
             const int items = program->list()->count();
             const QString text = program->nameBox()->text();
-            const int errors = Startup::untrappedErrorCount();
+            const int errors = program->untrappedErrors();
             click(agregar());
             agregarBlocked =
                 program->list()->count() == items && program->nameBox()->text() == text && !agregar()->isDown();
             click(eliminar());
-            eliminarBlocked = QApplication::activeModalWidget() == box && Startup::untrappedErrorCount() == errors;
+            eliminarBlocked = QApplication::activeModalWidget() == box && program->untrappedErrors() == errors;
             const QString before = clock->text();
-            const int reads = clockReads;
-            clockMoved = QTest::qWaitFor([&] { return clock->text() != before && clockReads > reads; }, 2000);
+            const int reads = countingClock.readings();
+            clockMoved =
+                QTest::qWaitFor([&] { return clock->text() != before && countingClock.readings() > reads; }, 2000);
             ModalBoxWatcher::clickFirstButton(box);
         });
         click(eliminar());
@@ -423,16 +404,16 @@ private slots:
         if (selected)
             clickRow(program->list(), 1);
         const auto references = program->referenceCounts();
-        const int errors = Startup::untrappedErrorCount();
+        const int errors = program->untrappedErrors();
         const std::string controlName = control.toStdString();
         const QString expectedError = Runtime::RuntimeError(failure, controlName, operation).message();
 
         const ModalBoxWatcher watcher;
         {
-            const FaultPlanGuard faults({{controlName, operation, failure, onCall}});
+            const FaultPlanGuard faults(*program, {{controlName, operation, failure, onCall}});
             click(program->button(command.toStdString()));
         }
-        QCOMPARE(Startup::untrappedErrorCount(), errors + 1);
+        QCOMPARE(program->untrappedErrors(), errors + 1);
         const auto &seen = watcher.seen();
         QCOMPARE(seen.size(), std::size_t(warned ? 2 : 1));
         if (warned)
@@ -462,7 +443,7 @@ private slots:
         // The next append is a failure like any other: reported, the box keeps its text.
         enterName(QStringLiteral("de m\u00E1s"));
         const auto references = program->referenceCounts();
-        const int errors = Startup::untrappedErrorCount();
+        const int errors = program->untrappedErrors();
         {
             const ModalBoxWatcher watcher;
             click(agregar());
@@ -470,7 +451,7 @@ private slots:
             QCOMPARE(watcher.seen().front().text,
                      Runtime::RuntimeError(Runtime::ListFull, list.name(), Operation::AddItem).message());
         }
-        QCOMPARE(Startup::untrappedErrorCount(), errors + 1);
+        QCOMPARE(program->untrappedErrors(), errors + 1);
         QCOMPARE(program->list()->count(), 32768);
         QCOMPARE(program->list()->item(0)->text(), QStringLiteral("0"));
         QCOMPARE(program->list()->item(32766)->text(), QStringLiteral("32766"));

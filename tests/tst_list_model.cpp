@@ -9,7 +9,6 @@
 // LIST_MODEL_SEED=<number> replays a run; LIST_MODEL_STEPS=<number> changes its length.
 #include "program_fixture.h"
 #include "runtime/listbox.h"
-#include "startup/untrapped_error_report.h"
 #include "test_main.h"
 #include "user_input.h"
 
@@ -129,7 +128,7 @@ private slots:
         auto &listBox = dynamic_cast<Runtime::ListBox &>(*program.form().find("List1"));
         const auto widgetFor = [&](int focus) { return program.window()->findChild<QWidget *>(tabOrder[focus]); };
         const auto references = program.referenceCounts();
-        const int errors = Startup::untrappedErrorCount();
+        const int errors = program.untrappedErrors();
         const QString warningTitle = QString::fromUtf16(u"observaci\u00F3n");
         const QString warningPrompt = QStringLiteral("debe seleccionar un nombre de la lista");
 
@@ -225,7 +224,7 @@ private slots:
                 QVERIFY2(closer.titles.last() == warningTitle && closer.texts.last() == warningPrompt,
                          fail("not the warning").constData());
             QVERIFY2(program.referenceCounts() == references, fail("a reference is still held").constData());
-            QVERIFY2(Startup::untrappedErrorCount() == errors, fail("a run-time error").constData());
+            QVERIFY2(program.untrappedErrors() == errors, fail("a run-time error").constData());
         }
     }
 };

@@ -1,0 +1,25 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "runtime/application.h"
+
+#include "runtime/form.h"
+#include "runtime/toolkit.h"
+
+#include <QApplication>
+
+namespace Runtime {
+
+Application::Application(const ProgramDescription &program) : name_(program.name)
+{
+    argv_ = {name_.data(), nullptr};
+    application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    QApplication::setQuitOnLastWindowClosed(false);
+    prepareToolkit(program);
+    Form::installAccessibility();
+}
+
+Application::~Application() = default;
+
+} // namespace Runtime
