@@ -286,7 +286,8 @@ private slots:
     }
 
     // A clock failing on every tick: once the user has closed its box, the same failure is only
-    // written, so the window can be used again. After a quiet second it is shown anew.
+    // written, so the window can be used again. (When it is shown anew, after a quiet second, is
+    // the report's policy: tst_untrapped_error_report plays it on a clock of its own.)
     void aFailureThatKeepsComingIsNotShownAgainOnceClosed()
     {
         program = std::make_unique<RunningProgram>();
@@ -314,12 +315,6 @@ private slots:
             QVERIFY(!stderrCapture.reportLines().isEmpty());
         }
 
-        QTest::qWait(1200);
-        {
-            StderrCapture stderrCapture;
-            FaultPlanGuard plan(*program, {everyTick});
-            QTRY_COMPARE_WITH_TIMEOUT(watcher.seen().size(), std::size_t(2), 10000);
-        }
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
     }

@@ -1,0 +1,132 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+// The policy of the report of untrapped errors, on a clock of the test's own: when an error gets a
+// box, when it is only written, how often a line is written while a box is open, and when an error
+// that keeps coming is shown again. Each row is a run of timed events; the box stays open from
+// the error that opened it until the next "close".
+#include "runtime/untrapped_error_report.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTest>
+
+#include <cstdint>
+#include <vector>
+
+using Runtime::Operation;
+using Runtime::RuntimeError;
+
+namespace {
+
+const RuntimeError errorA(static_cast<Runtime::Status>(0x80004005), "lblhora", Operation::CaptionWrite);
+const RuntimeError errorB(Runtime::ListFull, "List1", Operation::AddItem);
+
+// One event: at a time in milliseconds, error A or B arrives, or the user closes the open box.
+struct Event {
+    std::int64_t at;
+    char what; // 'A', 'B' or 'x'
+};
+
+// Plays the events into the report. What the report shows and writes is noted in short: "box A",
+// "line A", "line A x3" for a line with a count, "line +2" for the errors written once the box
+// closed; a line in any other words is noted as it stands.
+class Script : public Runtime::UntrappedErrorReport::Output {
+public:
+    explicit Script(std::vector<Event> events) : events_(std::move(events)) {}
+
+    void play() { playUntilClosed(); }
+    const QStringList &noted() const { return noted_; }
+    int errorsPlayed() const { return errorsPlayed_; }
+    int reported() const { return report_.reported(); }
+
+    void writeLine(const QString &line) override { noted_ << QStringLiteral("line ") + shortForm(line); }
+    void showBox(const QString &message) override
+    {
+        noted_ << QStringLiteral("box ") + shortForm(message);
+        playUntilClosed();
+    }
+
+private:
+    void playUntilClosed()
+    {
+        while (next_ < events_.size()) {
+            const Event event = events_[next_++];
+            now_ = event.at;
+            if (event.what == 'x')
+                return;
+            ++errorsPlayed_;
+            report_.take(event.what == 'A' ? errorA : errorB);
+        }
+    }
+
+    static QString shortForm(const QString &line)
+    {
+        for (const auto &[name, error] : {std::pair{"A", &errorA}, std::pair{"B", &errorB}}) {
+            const QString message = error->message();
+            if (line == message)
+                return QString::fromLatin1(name);
+            static const QRegularExpression counted(QStringLiteral("^(.*) \\((\\d+) veces\\)$"));
+            const auto match = counted.match(line);
+            if (match.hasMatch() && match.captured(1) == message)
+                return QStringLiteral("%1 x%2").arg(QString::fromLatin1(name), match.captured(2));
+        }
+        static const QRegularExpression rest(
+            QStringLiteral("^(\\d+) errores más mientras el aviso estaba abierto\\.$"));
+        const auto match = rest.match(line);
+        return match.hasMatch() ? u'+' + match.captured(1) : line;
+    }
+
+    std::vector<Event> events_;
+    std::size_t next_ = 0;
+    std::int64_t now_ = 0;
+    QStringList noted_;
+    int errorsPlayed_ = 0;
+    Runtime::UntrappedErrorReport report_{*this, [this] { return now_; }};
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(std::vector<Event>)
+
+class UntrappedErrorReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void timedEvents_data()
+    {
+        QTest::addColumn<std::vector<Event>>("events");
+        QTest::addColumn<QStringList>("noted");
+
+        QTest::newRow("one error: written, then shown")
+            << std::vector<Event>{{0, 'A'}, {100, 'x'}} << QStringList{"line A", "box A"};
+        QTest::newRow("a burst while the box is open: one line a second, the rest once it closes")
+            << std::vector<Event>{{0, 'A'}, {10, 'A'}, {20, 'A'}, {1500, 'A'}, {1600, 'A'}, {1700, 'x'}}
+            << QStringList{"line A", "box A", "line A x3", "line +1"};
+        QTest::newRow("another error while the box is open is counted, not shown")
+            << std::vector<Event>{{0, 'A'}, {10, 'B'}, {1200, 'B'}, {1300, 'x'}}
+            << QStringList{"line A", "box A", "line B x2"};
+        QTest::newRow("an error that kept coming is only written after the close, until a quiet second")
+            << std::vector<Event>{{0, 'A'}, {10, 'A'}, {20, 'x'}, {500, 'A'}, {1100, 'A'}, {2200, 'A'}, {2300, 'x'}}
+            << QStringList{"line A", "box A", "line +1", "line A x2", "line A", "box A"};
+        QTest::newRow("the same error again, having not come while its box was open, is shown")
+            << std::vector<Event>{{0, 'A'}, {20, 'x'}, {30, 'A'}, {40, 'x'}}
+            << QStringList{"line A", "box A", "line A", "box A"};
+        QTest::newRow("another error after the close is shown")
+            << std::vector<Event>{{0, 'A'}, {10, 'A'}, {20, 'x'}, {30, 'B'}, {40, 'x'}}
+            << QStringList{"line A", "box A", "line +1", "line B", "box B"};
+    }
+    void timedEvents()
+    {
+        QFETCH(std::vector<Event>, events);
+        QFETCH(QStringList, noted);
+        Script script(events);
+        script.play();
+        QCOMPARE(script.noted(), noted);
+        QCOMPARE(script.reported(), script.errorsPlayed());
+    }
+};
+
+QTEST_APPLESS_MAIN(UntrappedErrorReportTest)
+#include "tst_untrapped_error_report.moc"
