@@ -4,6 +4,7 @@
 
 #include "runtime/application.h"
 
+#include "runtime/display_failure.h"
 #include "runtime/form.h"
 #include "runtime/toolkit.h"
 
@@ -14,7 +15,10 @@ namespace Runtime {
 Application::Application(const ProgramDescription &program) : name_(program.name)
 {
     argv_ = {name_.data(), nullptr};
-    application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    {
+        DisplayFailureGuard displayFailure(program.name);
+        application_ = std::make_unique<QApplication>(argc_, argv_.data());
+    }
     QApplication::setQuitOnLastWindowClosed(false);
     prepareToolkit(program);
     Form::installAccessibility();

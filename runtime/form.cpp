@@ -183,8 +183,12 @@ void Form::bindHandlers()
 void Form::start()
 {
     dispatch(load_);
-    if (!ended_)
-        window_->show();
+    if (ended_)
+        return;
+    window_->show();
+    // Where no window manager hands the new window the keyboard, as on a bare X server, the
+    // window takes it itself, so that what the user types at once reaches the name box.
+    window_->activateWindow();
 }
 
 void Form::end()

@@ -8,12 +8,16 @@
 #include "program_fixture.h"
 #include "test_main.h"
 
+#include "runtime/control.h"
+#include "startup/program.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QWindow>
 
@@ -30,6 +34,23 @@ private slots:
         QCOMPARE(program->nameBox()->text(), QStringLiteral(" "));
         QCOMPARE(program->list()->count(), 0);
         QVERIFY(program->list()->selectionModel()->selectedIndexes().isEmpty());
+    }
+
+    // Under bare Xvfb no window manager hands the new window the keyboard: keys typed on the X
+    // server's keyboard right after the window appears must still reach the name box.
+    void keysTypedAtStartReachTheNameBox()
+    {
+        if (QGuiApplication::platformName() != u"xcb")
+            QSKIP("types on a real X server's keyboard");
+        program.reset();
+        Runtime::Program running(Startup::program);
+        Runtime::Form &form = running.form();
+        running.start();
+        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", "Ana"}), 0);
+        auto *nameBox = qobject_cast<QLineEdit *>(form.find("txtnombre")->widget());
+        QTRY_COMPARE(nameBox->text(), QStringLiteral(" Ana"));
+        QVERIFY(form.widget()->isActiveWindow());
     }
 
     void tabWalksTheControlsInOrderAndWraps_data()
