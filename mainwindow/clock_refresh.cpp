@@ -13,7 +13,9 @@ namespace MainWindow {
 
 void refreshClock(Runtime::Form &window)
 {
-    // Declared in this order so that they are released text first, then the label, then the time.
+    // Every temporary starts empty, before the first step that can fail. Of the three only the
+    // label reference holds something to give back, on the normal path and on a failure alike; the
+    // time and its text are plain values.
     Runtime::DateTime now;
     Runtime::Ref<Runtime::Label> clock;
     QString text;

@@ -28,6 +28,8 @@ void addName(Runtime::Form &window)
     Ref<TextBox> box;
     QString name;
 
+    // The list is reached before the text is read and held until the append is done, so the name
+    // goes to the list the handler already held when it read it.
     list = window.control<ListBox>(List1);
     box = window.control<TextBox>(txtnombre);
     check(box->getText(name));
@@ -36,6 +38,8 @@ void addName(Runtime::Form &window)
     list.reset();
     name = QString();
 
+    // The box is reached afresh for each step and given back after it, as every control of the
+    // program is: no reference outlives the step that needed it.
     box = window.control<TextBox>(txtnombre);
     check(box->setText(QString()));
     box.reset();
@@ -63,6 +67,9 @@ void removeSelectedName(Runtime::Form &window)
         return;
     }
 
+    // The removal reads the selection again rather than trusting the read above: it takes out what
+    // the list says is selected right before the removal. The reference the removal uses is taken
+    // first and held across that read, so the list it removes from is the one it held while reading.
     target = window.control<ListBox>(List1);
     list = window.control<ListBox>(List1);
     check(list->ListIndex(index));

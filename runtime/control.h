@@ -44,7 +44,7 @@ private:
     friend class Form;
     Form &form_;
     const ControlDescription &description_;
-    std::array<Handler, 3> handlers_ = {};
+    std::array<Handler, EventCount> handlers_ = {};
 };
 
 } // namespace Runtime

@@ -112,6 +112,16 @@ void Form::installAccessibility()
 Form::Form(Program &program)
     : program_(program), description_(program.description()), window_(std::make_unique<FormWindow>(*this))
 {
+    setUpWindow();
+    makeControls();
+    nameControlsByTheirLabels();
+    setTabOrder();
+    focusFirstInTabOrder();
+    bindHandlers();
+}
+
+void Form::setUpWindow()
+{
     const FormDescription &description = description_.startupForm;
     window_->setObjectName(QString::fromUtf8(description.name));
     window_->setWindowTitle(text(description.caption));
@@ -119,8 +129,11 @@ Form::Form(Program &program)
     window_->setFont(windowDefaultFont());
     // The layout does not follow the window: the frame keeps the client area at its stored size.
     window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+}
 
-    for (const ControlDescription &control : description.controls) {
+void Form::makeControls()
+{
+    for (const ControlDescription &control : description_.startupForm.controls) {
         controls_.push_back(makeControl(*this, control, window_.get()));
         if (QWidget *widget = controls_.back()->widget()) {
             widget->setObjectName(QString::fromUtf8(control.name));
@@ -129,17 +142,22 @@ Form::Form(Program &program)
                                 twipsToPixels(control.height));
         }
     }
+}
 
-    // A label that names a control is its buddy, which is where screen readers look for the
-    // control's name. A buddy makes an access key only of a caption with '&', and these have none.
+// A label that names a control is its buddy, which is where screen readers look for the
+// control's name. A buddy makes an access key only of a caption with '&', and these have none.
+void Form::nameControlsByTheirLabels()
+{
     for (const auto &control : controls_) {
         auto *label = qobject_cast<QLabel *>(control->widget());
         const Control *labelled = find(control->description().labels);
         if (label && labelled)
             label->setBuddy(labelled->widget());
     }
+}
 
-    std::vector<QWidget *> tabOrder;
+std::vector<const Control *> Form::inTabOrder() const
+{
     std::vector<const Control *> byTabIndex;
     for (const auto &control : controls_) {
         if (control->description().tabIndex != NoTabIndex && control->widget()
@@ -147,12 +165,21 @@ Form::Form(Program &program)
             byTabIndex.push_back(control.get());
     }
     std::ranges::sort(byTabIndex, {}, [](const Control *c) { return c->description().tabIndex; });
+    return byTabIndex;
+}
+
+void Form::setTabOrder()
+{
+    const std::vector<const Control *> byTabIndex = inTabOrder();
     for (std::size_t i = 1; i < byTabIndex.size(); ++i)
         QWidget::setTabOrder(byTabIndex[i - 1]->widget(), byTabIndex[i]->widget());
+}
+
+void Form::focusFirstInTabOrder()
+{
+    const std::vector<const Control *> byTabIndex = inTabOrder();
     if (!byTabIndex.empty())
         byTabIndex.front()->widget()->setFocus(Qt::OtherFocusReason);
-
-    bindHandlers();
 }
 
 Form::~Form()

@@ -56,7 +56,15 @@ public:
     void dispatch(Handler handler);
 
 private:
+    // The steps of building the window from its description, in the order the constructor takes them.
+    void setUpWindow();
+    void makeControls();
+    void nameControlsByTheirLabels();
+    void setTabOrder();
+    void focusFirstInTabOrder();
     void bindHandlers();
+
+    std::vector<const Control *> inTabOrder() const;
 
     Program &program_;
     const ProgramDescription &description_;

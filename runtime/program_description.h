@@ -7,6 +7,7 @@
 #include "runtime/form_description.h"
 #include "runtime/status.h"
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace Runtime {
 class Form;
 
 enum class Event { Click, Load, Timer };
+
+// How many events there are: a control keeps one handler slot for each. Timer stays the last.
+inline constexpr std::size_t EventCount = static_cast<std::size_t>(Event::Timer) + 1;
 
 // A handler receives nothing but the window and returns a status, 0 for success.
 using Handler = Status (*)(Form &window);

@@ -7,6 +7,7 @@
 #include "mainwindow/clock_refresh.h"
 #include "mainwindow/form1_description.h"
 #include "mainwindow/name_list_commands.h"
+#include "runtime/binding_checks.h"
 #include "startup/end_program.h"
 #include "startup/handler_frame.h"
 
@@ -19,13 +20,15 @@ namespace {
 using Runtime::Event;
 
 // In the order the handlers stand as methods of Form1.
-constexpr std::array bindings{
-    Runtime::Binding{MainWindow::cmdagregar, Event::Click, handler<MainWindow::addName>},
-    Runtime::Binding{MainWindow::cmdeliminar, Event::Click, handler<MainWindow::removeSelectedName>},
-    Runtime::Binding{MainWindow::cmdfin, Event::Click, handler<endProgram>},
-    Runtime::Binding{MainWindow::Form1, Event::Load, handler<MainWindow::refreshClock>},
-    Runtime::Binding{MainWindow::Timer1, Event::Timer, handler<MainWindow::refreshClock>},
-};
+constexpr auto bindings = Runtime::checkedBindings(
+    MainWindow::form1Description,
+    std::array{
+        Runtime::Binding{MainWindow::cmdagregar, Event::Click, handler<MainWindow::addName>},
+        Runtime::Binding{MainWindow::cmdeliminar, Event::Click, handler<MainWindow::removeSelectedName>},
+        Runtime::Binding{MainWindow::cmdfin, Event::Click, handler<endProgram>},
+        Runtime::Binding{MainWindow::Form1, Event::Load, handler<MainWindow::refreshClock>},
+        Runtime::Binding{MainWindow::Timer1, Event::Timer, handler<MainWindow::refreshClock>},
+    });
 
 } // namespace
 
