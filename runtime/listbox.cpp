@@ -4,6 +4,8 @@
 
 #include "runtime/listbox.h"
 
+#include "runtime/list_row_delegate.h"
+
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -35,6 +37,14 @@ class ListWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
+    // The look of a row as the list paints it, for measuring a row before it is added.
+    QStyleOptionViewItem rowOption() const
+    {
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return option;
+    }
+
 protected:
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -47,12 +57,17 @@ protected:
 } // namespace
 
 ListBox::ListBox(Form &form, const ControlDescription &description, QWidget *parent)
-    : Control(form, description), list_(new ListWidget(parent))
+    : Control(form, description), list_(new ListWidget(parent)), rows_(new ListRowDelegate(widths_, list_))
 {
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setSortingEnabled(false);
-    // Without it every append measures every row: tens of thousands of names take seconds.
+    // Every row is one line high and as wide as the widest (the delegate says so), so the list
+    // may take every row's size from one: otherwise every append measures every row again, and
+    // tens of thousands of names take seconds.
+    list_->setItemDelegate(rows_);
     list_->setUniformItemSizes(true);
+    // A row is as wide as its whole name; nothing is cut short with an ellipsis.
+    list_->setTextElideMode(Qt::ElideNone);
 }
 
 OperationStatus ListBox::AddItem(const QString &item, const Argument &index)
@@ -69,7 +84,14 @@ OperationStatus ListBox::AddItem(const QString &item, const Argument &index)
     }
     if (count >= MaximumItems)
         return statusOf(Operation::AddItem, ListFull);
-    list_->insertItem(position, item);
+    // Measured first, so that the list has the row's width whenever it lays the rows out.
+    widths_.insert(position, rows_->widthFor(item, static_cast<ListWidget *>(list_)->rowOption()));
+    try {
+        list_->insertItem(position, item);
+    } catch (...) {
+        widths_.remove(position);
+        throw;
+    }
     return statusOf(Operation::AddItem);
 }
 
@@ -90,6 +112,7 @@ OperationStatus ListBox::RemoveItem(std::int16_t index)
     if (index < 0 || index >= list_->count())
         return statusOf(Operation::RemoveItem, InvalidArgument);
     delete list_->takeItem(index);
+    widths_.remove(index);
     // Qt would select the next row; a further removal must be one the user chose.
     list_->clearSelection();
     return statusOf(Operation::RemoveItem);

@@ -6,6 +6,7 @@
 
 #include "runtime/argument.h"
 #include "runtime/control.h"
+#include "runtime/row_widths.h"
 #include "runtime/status.h"
 
 #include <QString>
@@ -13,6 +14,10 @@
 #include <cstdint>
 
 class QListWidget;
+
+namespace Runtime {
+class ListRowDelegate;
+}
 
 namespace Runtime {
 
@@ -32,6 +37,8 @@ public:
 
 private:
     QListWidget *list_;
+    RowWidths widths_;
+    ListRowDelegate *rows_;
 };
 
 } // namespace Runtime
