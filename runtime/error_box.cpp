@@ -6,7 +6,9 @@
 
 #include "runtime/form.h"
 
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace Runtime {
@@ -19,6 +21,8 @@ void showErrorBox(const Form *form, const QString &message)
     box.setObjectName(QStringLiteral("untrappedErrorBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
+    // Its button looks like the warning's: no icon, whatever the style would add.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
     // As after the warning: the window takes the activation back, also with no window manager.
     if (parent && parent->isVisible())

@@ -15,7 +15,9 @@ using Status = std::int32_t;
 inline constexpr Status Ok = 0;
 
 // The list refuses an append that would give an item a position beyond a 16-bit list index.
-inline constexpr Status ListFull = static_cast<Status>(0x8007000E);
+inline constexpr Status ListFull = static_cast<Status>(0x8000000B);
+// Memory ran out while the operation was under way.
+inline constexpr Status OutOfMemory = static_cast<Status>(0x8007000E);
 // An argument the operation cannot take (a position outside the list, a wrong kind of value).
 inline constexpr Status InvalidArgument = static_cast<Status>(0x80070057);
 

@@ -4,6 +4,8 @@
 
 #include "runtime/untrapped_error_report.h"
 
+#include "runtime/error_text.h"
+
 #include <utility>
 
 namespace Runtime {
@@ -50,7 +52,8 @@ void UntrappedErrorReport::show(const RuntimeError &error)
     lastShownRepeats_ = false;
     lastShownCameAt_ = now_();
     boxOpen_ = true;
-    output_.showBox(error.message());
+    // The box leads with a plain sentence; standard error has the technical line alone.
+    output_.showBox(errorBoxText(error));
     boxOpen_ = false;
     if (unwritten_ > 0) {
         writeLine(QStringLiteral("%1 errores más mientras el aviso estaba abierto.").arg(unwritten_));

@@ -8,6 +8,7 @@
 #include "mainwindow/form1_description.h"
 #include "program_fixture.h"
 #include "runtime/clock.h"
+#include "runtime/error_text.h"
 #include "runtime/runtime_error.h"
 #include "test_main.h"
 
@@ -243,7 +244,7 @@ private slots:
         QCOMPARE(watcher.seen().size(), 1u);
         const SeenBox &box = watcher.seen().front();
         QCOMPARE(box.objectName, QStringLiteral("untrappedErrorBox"));
-        QCOMPARE(box.text, Runtime::RuntimeError(status, lblhora, Operation::CaptionWrite).message());
+        QCOMPARE(box.text, Runtime::errorBoxText(Runtime::RuntimeError(status, lblhora, Operation::CaptionWrite)));
         QCOMPARE(reportedWhileOpen, failingWrites);
         QCOMPARE(countsWhileOpen, baselineCounts);
 

@@ -209,7 +209,9 @@ private slots:
             QVERIFY2(!box.text.contains(QStringLiteral("«»")), qPrintable(box.text));
             QVERIFY2(box.text.contains(QString::number(failure)) && box.text.contains(QStringLiteral("0x80004005")),
                      qPrintable(box.text));
-            QCOMPARE(reportLines, QStringList{box.text});
+            // The box leads with a plain sentence; standard error has the technical line.
+            QCOMPARE(reportLines.size(), 1);
+            QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + reportLines.front()), qPrintable(box.text));
         } else {
             QCOMPARE(reportLines, QStringList());
         }
@@ -253,7 +255,8 @@ private slots:
         QTest::qWait(100);
 
         QCOMPARE(watcher->seen().size(), std::size_t(1));
-        const QString message = watcher->seen().front().text;
+        // The box leads with a plain sentence; the lines are its technical line.
+        const QString message = watcher->seen().front().text.section(QStringLiteral("\n\n"), 1);
         const int errors = program->untrappedErrors() - errorsBefore;
         QVERIFY2(errors > 50, qPrintable(QString::number(errors)));
 

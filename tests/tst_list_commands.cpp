@@ -7,6 +7,7 @@
 // and keyboard use.
 #include "program_fixture.h"
 #include "runtime/clock.h"
+#include "runtime/error_text.h"
 #include "runtime/listbox.h"
 #include "runtime/runtime_error.h"
 #include "test_main.h"
@@ -406,7 +407,7 @@ private slots:
         const auto references = program->referenceCounts();
         const int errors = program->untrappedErrors();
         const std::string controlName = control.toStdString();
-        const QString expectedError = Runtime::RuntimeError(failure, controlName, operation).message();
+        const QString expectedError = Runtime::errorBoxText(Runtime::RuntimeError(failure, controlName, operation));
 
         const ModalBoxWatcher watcher;
         {
@@ -449,7 +450,7 @@ private slots:
             click(agregar());
             QCOMPARE(watcher.seen().size(), std::size_t(1));
             QCOMPARE(watcher.seen().front().text,
-                     Runtime::RuntimeError(Runtime::ListFull, list.name(), Operation::AddItem).message());
+                     Runtime::errorBoxText(Runtime::RuntimeError(Runtime::ListFull, list.name(), Operation::AddItem)));
         }
         QCOMPARE(program->untrappedErrors(), errors + 1);
         QCOMPARE(program->list()->count(), 32768);

@@ -44,7 +44,8 @@ public:
     void writeLine(const QString &line) override { noted_ << QStringLiteral("line ") + shortForm(line); }
     void showBox(const QString &message) override
     {
-        noted_ << QStringLiteral("box ") + shortForm(message);
+        // The box leads with a plain sentence, then the line that standard error has.
+        noted_ << QStringLiteral("box ") + shortForm(message.section(QStringLiteral("\n\n"), 1));
         playUntilClosed();
     }
 
