@@ -62,10 +62,17 @@ QString ListRowDelegate::shownText(const QString &item)
 
 int ListRowDelegate::widthFor(const QString &item, const QStyleOptionViewItem &listOption) const
 {
-    QStyleOptionViewItem option = listOption;
-    option.features |= QStyleOptionViewItem::HasDisplay;
-    option.text = shownText(item);
-    return styleOf(option)->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget).width();
+    // The row's margins are the same for every row: measured once for each font, so that an append
+    // measures only its text.
+    if (marginsFont_ != listOption.font || margins_ < 0) {
+        QStyleOptionViewItem option = listOption;
+        option.features |= QStyleOptionViewItem::HasDisplay;
+        option.text = QStringLiteral("x");
+        margins_ = styleOf(option)->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget).width()
+                   - option.fontMetrics.horizontalAdvance(option.text);
+        marginsFont_ = listOption.font;
+    }
+    return listOption.fontMetrics.horizontalAdvance(shownText(item)) + margins_;
 }
 
 QString ListRowDelegate::displayText(const QVariant &value, const QLocale &) const

@@ -32,6 +32,8 @@ public:
 
 private:
     const RowWidths &widths_;
+    mutable QFont marginsFont_;
+    mutable int margins_ = -1;
 };
 
 } // namespace Runtime
