@@ -4,12 +4,15 @@
 
 #include "program_fixture.h"
 
+#include "mainwindow/form1_description.h"
 #include "runtime/control.h"
 #include "startup/program.h"
+#include "user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -58,6 +61,16 @@ QPushButton *RunningProgram::button(std::string_view name) const
     return qobject_cast<QPushButton *>(program_->form().find(name)->widget());
 }
 
+QPushButton *RunningProgram::agregar() const
+{
+    return button(MainWindow::cmdagregar);
+}
+
+QPushButton *RunningProgram::eliminar() const
+{
+    return button(MainWindow::cmdeliminar);
+}
+
 QLabel *RunningProgram::label(std::string_view name) const
 {
     return qobject_cast<QLabel *>(program_->form().find(name)->widget());
@@ -71,17 +84,40 @@ QStringList RunningProgram::items() const
     return texts;
 }
 
-std::vector<int> RunningProgram::referenceCounts() const
+void RunningProgram::enterName(const QString &name, bool pasted)
 {
-    return referenceCountsOf(program_->form());
+    UserInput::click(nameBox());
+    UserInput::press(window(), Qt::Key_A, Qt::ControlModifier);
+    UserInput::press(window(), Qt::Key_Backspace);
+    if (pasted)
+        UserInput::paste(window(), name);
+    else
+        UserInput::type(window(), name);
 }
 
-std::vector<int> referenceCountsOf(const Runtime::Form &form)
+void RunningProgram::addName(const QString &name)
 {
-    std::vector<int> counts{form.referenceCount()};
-    for (const char *name : {"Label1", "Label2", "txtnombre", "cmdagregar", "cmdeliminar", "cmdfin", "List1", "Label3",
-                             "lblhora", "Timer1"})
-        counts.push_back(form.find(name)->referenceCount());
+    enterName(name);
+    UserInput::click(agregar());
+}
+
+void RunningProgram::addNames(const QStringList &names)
+{
+    for (const QString &name : names)
+        addName(name);
+}
+
+std::vector<int> RunningProgram::referenceCounts() const
+{
+    std::vector<int> counts{program_->form().referenceCount()};
+    for (const Runtime::ControlDescription &control : MainWindow::form1Controls)
+        counts.push_back(program_->form().find(control.name)->referenceCount());
+    return counts;
+}
+
+const std::vector<int> &baselineReferenceCounts()
+{
+    static const std::vector<int> counts(1 + MainWindow::form1Controls.size(), 1);
     return counts;
 }
 
@@ -94,17 +130,37 @@ Runtime::DateTime timeOfReading(int n)
 
 } // namespace
 
-CountingClock::CountingClock(RunningProgram &program) : clock_(program.program().clock())
+TestClock::TestClock(RunningProgram &program) : clock_(program.program().clock())
 {
-    clock_.setReader([this] { return timeOfReading(++readings_); });
+    clock_.setReader([this] { return read(); });
 }
 
-CountingClock::~CountingClock()
+TestClock::TestClock(RunningProgram &program, Runtime::DateTime time) : TestClock(program)
+{
+    set(time);
+}
+
+TestClock::~TestClock()
 {
     clock_.setReader({});
 }
 
-QString CountingClock::textOfReading(int n)
+void TestClock::set(Runtime::DateTime time)
+{
+    fixed_ = time;
+    readingsSinceSet_ = 0;
+}
+
+Runtime::DateTime TestClock::read()
+{
+    ++readings_;
+    ++readingsSinceSet_;
+    if (onReading)
+        onReading();
+    return fixed_ ? *fixed_ : timeOfReading(readings_);
+}
+
+QString TestClock::textOfReading(int n)
 {
     return Runtime::timeText(timeOfReading(n));
 }
@@ -149,5 +205,22 @@ void ModalBoxWatcher::clickFirstButton(QWidget *box)
 {
     const auto buttons = box->findChildren<QPushButton *>();
     if (!buttons.isEmpty())
-        QTest::mouseClick(buttons.first(), Qt::LeftButton);
+        UserInput::click(buttons.first());
+}
+
+void ModalBoxWatcher::closeWhen(QWidget *box, std::function<bool()> done, std::function<void()> beforeClosing)
+{
+    auto *poll = new QTimer(box);
+    QElapsedTimer open;
+    open.start();
+    QObject::connect(poll, &QTimer::timeout, box,
+                     [box, poll, open, done = std::move(done), beforeClosing = std::move(beforeClosing)] {
+                         if (!done() && !open.hasExpired(60000))
+                             return;
+                         poll->stop();
+                         if (beforeClosing)
+                             beforeClosing();
+                         clickFirstButton(box);
+                     });
+    poll->start(5);
 }

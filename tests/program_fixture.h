@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QLineEdit;
@@ -37,22 +38,32 @@ public:
     Runtime::Form &form() { return program_->form(); }
     // How many errors have reached the report of untrapped errors.
     int untrappedErrors() const { return program_->untrappedErrors().reported(); }
+
     QWidget *window() const;
     QLineEdit *nameBox() const;
     QListWidget *list() const;
     QPushButton *button(std::string_view name) const;
+    QPushButton *agregar() const;
+    QPushButton *eliminar() const;
     QLabel *label(std::string_view name) const;
     QStringList items() const;
 
-    // The reference count of the window and of every control, in the form's order.
+    // What a person does, through the window as the windowing system delivers it: clicks into the
+    // box and replaces its text, typed or pasted; then, for a name, clicks "Agregar".
+    void enterName(const QString &name, bool pasted = false);
+    void addName(const QString &name);
+    void addNames(const QStringList &names);
+
+    // The reference count of the window and of every control, in the order of the form's table.
     std::vector<int> referenceCounts() const;
 
 private:
     std::unique_ptr<Runtime::Program> program_;
 };
 
-// The reference count of a form's window and of every one of its controls, in the form's order.
-std::vector<int> referenceCountsOf(const Runtime::Form &form);
+// The reference counts between handlers: only the run time's own reference to the window and to
+// each of its controls is held.
+const std::vector<int> &baselineReferenceCounts();
 
 // Installs a fault plan in the program for the life of the guard.
 class FaultPlanGuard {
@@ -67,19 +78,30 @@ private:
     Runtime::FaultPlan &plan_;
 };
 
-// Puts a counting clock in place of the program's for the life of the object: reading n (from 1)
-// is n seconds after midnight, so every reading has a text of its own.
-class CountingClock {
+// Puts a clock of the test's own in place of the program's for the life of the object. It counts:
+// reading n (from 1) is n seconds after midnight, so every reading has a text of its own, until
+// set() stops it at one time of day.
+class TestClock {
 public:
-    explicit CountingClock(RunningProgram &program);
-    ~CountingClock();
+    explicit TestClock(RunningProgram &program);
+    TestClock(RunningProgram &program, Runtime::DateTime time);
+    ~TestClock();
 
+    void set(Runtime::DateTime time);
     int readings() const { return readings_; }
+    int readingsSinceSet() const { return readingsSinceSet_; }
+    // Runs at every reading, before the clock answers.
+    std::function<void()> onReading;
+
     static QString textOfReading(int n);
 
 private:
+    Runtime::DateTime read();
+
     Runtime::Clock &clock_;
+    std::optional<Runtime::DateTime> fixed_;
     int readings_ = 0;
+    int readingsSinceSet_ = 0;
 };
 
 // A modal box the program opened, as the user saw it.
@@ -104,6 +126,9 @@ public:
 
     const std::vector<SeenBox> &seen() const { return seen_; }
     static void clickFirstButton(QWidget *box);
+    // Leaves the box open until `done` holds (or a minute has passed), then runs `beforeClosing`
+    // and clicks the box's first button.
+    static void closeWhen(QWidget *box, std::function<bool()> done, std::function<void()> beforeClosing = {});
 
 private:
     struct Poller;

@@ -11,11 +11,10 @@
 #include "runtime/error_text.h"
 #include "runtime/runtime_error.h"
 #include "test_main.h"
+#include "user_input.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 #include <optional>
 
@@ -35,40 +34,25 @@ int captionWrites(RunningProgram &program)
     return program.program().faultPlan().calls(lblhora, Operation::CaptionWrite);
 }
 
-// The test's own clock in place of the program's, for the life of the object. At each read it
-// notes what the clock label shows, which is what the refresh before this one wrote.
-class TestClock {
+// Notes what the clock label shows when the test clock is read the second time after it was set,
+// which is what the first refresh after the setting wrote.
+class FirstRefreshAfterSet {
 public:
-    TestClock(RunningProgram &program, DateTime time)
-        : clock_(program.program().clock()), label_(program.label(lblhora))
+    FirstRefreshAfterSet(TestClock &clock, QLabel *label) : clock_(clock)
     {
-        set(time);
-        clock_.setReader([this] { return read(); });
+        clock.onReading = [this, label] {
+            if (clock_.readingsSinceSet() == 2)
+                text_ = label->text();
+        };
     }
-    ~TestClock() { clock_.setReader({}); }
+    ~FirstRefreshAfterSet() { clock_.onReading = {}; }
 
-    void set(DateTime time)
-    {
-        now = time;
-        readsSinceSet = 0;
-        textOfFirstRefresh_.clear();
-    }
-    // What the first refresh after set() wrote, known once the next refresh has begun.
-    bool firstRefreshSeen() const { return readsSinceSet >= 2; }
-    QString textOfFirstRefresh() const { return textOfFirstRefresh_; }
+    bool seen() const { return clock_.readingsSinceSet() >= 2; }
+    QString text() const { return text_; }
 
 private:
-    DateTime read()
-    {
-        if (++readsSinceSet == 2)
-            textOfFirstRefresh_ = label_->text();
-        return now;
-    }
-    Runtime::Clock &clock_;
-    QLabel *label_;
-    DateTime now;
-    int readsSinceSet = 0;
-    QString textOfFirstRefresh_;
+    TestClock &clock_;
+    QString text_;
 };
 
 // What the clock label looked like when it was first shown and first painted, and how often it is
@@ -93,18 +77,6 @@ protected:
         return false;
     }
 };
-
-// The reference counts of the window and of every control.
-std::vector<int> referenceCounts(const Runtime::Form &form)
-{
-    std::vector<int> counts{form.referenceCount()};
-    for (const Runtime::ControlDescription &control : MainWindow::form1Controls)
-        counts.push_back(form.find(control.name)->referenceCount());
-    return counts;
-}
-
-// Between handlers only the run time's own reference is held.
-const std::vector<int> baselineCounts(1 + MainWindow::form1Controls.size(), 1);
 
 } // namespace
 
@@ -165,10 +137,11 @@ private slots:
         TestClock clock(program, before);
         QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText(before));
 
+        const FirstRefreshAfterSet firstRefresh(clock, program.label(lblhora));
         clock.set(after);
-        QTRY_VERIFY(clock.firstRefreshSeen());
-        QCOMPARE(clock.textOfFirstRefresh(), Runtime::timeText(after));
-        QVERIFY(!clock.textOfFirstRefresh().isEmpty());
+        QTRY_VERIFY(firstRefresh.seen());
+        QCOMPARE(firstRefresh.text(), Runtime::timeText(after));
+        QVERIFY(!firstRefresh.text().isEmpty());
     }
 
     void ticksGoOnWhileTheWarningIsOpen()
@@ -181,21 +154,15 @@ private slots:
         ModalBoxWatcher watcher([&](QWidget *box) {
             const int writtenBefore = captionWrites(program);
             clock.set({10, 0, 0});
-            auto *poll = new QTimer(box);
-            QElapsedTimer open;
-            open.start();
-            QObject::connect(poll, &QTimer::timeout, box, [&, box, poll, writtenBefore, open] {
-                if (captionWrites(program) < writtenBefore + 20 && !open.hasExpired(60000))
-                    return;
-                poll->stop();
-                writesWhileOpen = captionWrites(program) - writtenBefore;
-                shownWhileOpen = program.label(lblhora)->text();
-                ModalBoxWatcher::clickFirstButton(box);
-            });
-            poll->start(5);
+            ModalBoxWatcher::closeWhen(
+                box, [&, writtenBefore] { return captionWrites(program) >= writtenBefore + 20; },
+                [&, writtenBefore] {
+                    writesWhileOpen = captionWrites(program) - writtenBefore;
+                    shownWhileOpen = program.label(lblhora)->text();
+                });
         });
 
-        QTest::mouseClick(program.button(MainWindow::cmdeliminar), Qt::LeftButton);
+        UserInput::click(program.eliminar());
         QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(watcher.seen().front().text, QStringLiteral("debe seleccionar un nombre de la lista"));
         QVERIFY2(writesWhileOpen >= 20, qPrintable(QString::number(writesWhileOpen)));
@@ -225,18 +192,12 @@ private slots:
             program, {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
         // For Load the box opens before the window is shown, while the program is being started.
         ModalBoxWatcher watcher([&](QWidget *box) {
-            auto *poll = new QTimer(box);
-            QElapsedTimer open;
-            open.start();
-            QObject::connect(poll, &QTimer::timeout, box, [&, box, poll, open] {
-                if (captionWrites(program) < firstFailingWrite + failingWrites && !open.hasExpired(60000))
-                    return;
-                poll->stop();
-                reportedWhileOpen = program.untrappedErrors() - reportedBefore;
-                countsWhileOpen = referenceCounts(program.form());
-                ModalBoxWatcher::clickFirstButton(box);
-            });
-            poll->start(5);
+            ModalBoxWatcher::closeWhen(
+                box, [&] { return captionWrites(program) >= firstFailingWrite + failingWrites; },
+                [&] {
+                    reportedWhileOpen = program.untrappedErrors() - reportedBefore;
+                    countsWhileOpen = program.referenceCounts();
+                });
         });
 
         program.start();
@@ -246,13 +207,13 @@ private slots:
         QCOMPARE(box.objectName, QStringLiteral("untrappedErrorBox"));
         QCOMPARE(box.text, Runtime::errorBoxText(Runtime::RuntimeError(status, lblhora, Operation::CaptionWrite)));
         QCOMPARE(reportedWhileOpen, failingWrites);
-        QCOMPARE(countsWhileOpen, baselineCounts);
+        QCOMPARE(countsWhileOpen, baselineReferenceCounts());
 
         clock.set({14, 0, 0});
         QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText({14, 0, 0}));
         QVERIFY(program.window()->isVisible());
         QCOMPARE(program.untrappedErrors() - reportedBefore, failingWrites);
-        QCOMPARE(referenceCounts(program.form()), baselineCounts);
+        QCOMPARE(program.referenceCounts(), baselineReferenceCounts());
     }
 
     // Last: ending tells the application to quit, which no later test could undo.
@@ -262,7 +223,7 @@ private slots:
         const FaultPlanGuard counting(program, {});
         QTRY_VERIFY(captionWrites(program) > 0);
 
-        QTest::mouseClick(program.button(MainWindow::cmdfin), Qt::LeftButton);
+        UserInput::click(program.button(MainWindow::cmdfin));
         QVERIFY(program.form().hasEnded());
         const int written = captionWrites(program);
         QTest::qWait(100);

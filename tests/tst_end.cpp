@@ -7,6 +7,7 @@
 // first tick.
 #include "program_fixture.h"
 #include "test_main.h"
+#include "user_input.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -94,7 +95,7 @@ private slots:
             QSKIP("only an X11 window receives WM_DELETE_WINDOW");
 
         RunningProgram program(RunningProgram::Start::Later);
-        const CountingClock clock(program);
+        const TestClock clock(program);
         const auto readings = [&clock] { return clock.readings(); };
         program.start();
         ModalBoxWatcher boxes;
@@ -102,7 +103,7 @@ private slots:
 
         // Names in the list: "Salir" loses them without a question.
         program.nameBox()->setText(QStringLiteral("Ana"));
-        QTest::mouseClick(agregar, Qt::LeftButton);
+        UserInput::click(agregar);
         QCOMPARE(program.items(), QStringList{"Ana"});
         QTRY_VERIFY(readings() > 2);
 
@@ -126,7 +127,7 @@ private slots:
             // Let a tick fall due, so that one is pending when the program ends.
             QThread::msleep(3);
             if (means == u"Salir")
-                QTest::mouseClick(program.button("cmdfin"), Qt::LeftButton);
+                UserInput::click(program.button("cmdfin"));
             else if (means == u"close")
                 program.window()->close();
             else
@@ -157,7 +158,7 @@ private slots:
     void loadRunsOnceBeforeTheWindowIsShownAndBeforeTheFirstTick()
     {
         RunningProgram program(RunningProgram::Start::Later);
-        const CountingClock clock(program);
+        const TestClock clock(program);
         const auto readings = [&clock] { return clock.readings(); };
         std::optional<int> readingsAtShow;
         QString clockAtShow;
@@ -173,7 +174,7 @@ private slots:
         // Load read the clock once and wrote its time, and no tick was handled before the window
         // was shown: the user never sees the one-space caption.
         QCOMPARE(*readingsAtShow, 1);
-        QCOMPARE(clockAtShow, CountingClock::textOfReading(1));
+        QCOMPARE(clockAtShow, TestClock::textOfReading(1));
 
         // Then the ticks take over.
         QTRY_VERIFY(readings() > 3);

@@ -6,10 +6,12 @@
 // given back before the error is reported, the error reaches the report of untrapped errors (one
 // box naming the operation, the control and the status, and the same line on standard error), and
 // the program goes on with its list. A burst of failures opens one box, not one per failure.
+#include "failing_steps.h"
 #include "program_fixture.h"
 #include "runtime/fault_plan.h"
 #include "runtime/operation.h"
 #include "test_main.h"
+#include "user_input.h"
 
 #include <QApplication>
 #include <QFile>
@@ -77,8 +79,6 @@ private:
     int saved_ = -1;
 };
 
-const std::vector<int> runTimeOwnReferences(11, 1); // the window and its ten controls
-
 } // namespace
 
 class FrameTest : public QObject {
@@ -105,23 +105,14 @@ private slots:
         const QStringList warningThenError{"observación", "error"};
 
         QTest::newRow("Agregar succeeds") << "Agregar" << false << "" << Operation::ControlReference << 0 << none;
-        QTest::newRow("Agregar: Text read") << "Agregar" << false << "txtnombre" << Operation::TextRead << 1 << error;
-        QTest::newRow("Agregar: AddItem") << "Agregar" << false << "List1" << Operation::AddItem << 1 << error;
-        QTest::newRow("Agregar: Text write") << "Agregar" << false << "txtnombre" << Operation::TextWrite << 1 << error;
-        QTest::newRow("Agregar: SetFocus") << "Agregar" << false << "txtnombre" << Operation::SetFocus << 1 << error;
-
         QTest::newRow("Eliminar succeeds, selection")
             << "Eliminar" << true << "" << Operation::ControlReference << 0 << none;
         QTest::newRow("Eliminar succeeds, warning")
             << "Eliminar" << false << "" << Operation::ControlReference << 0 << warning;
-        QTest::newRow("Eliminar: first ListIndex")
-            << "Eliminar" << true << "List1" << Operation::ListIndex << 1 << error;
-        QTest::newRow("Eliminar: MsgBox") << "Eliminar" << false << "" << Operation::MsgBox << 1 << error;
-        QTest::newRow("Eliminar: SetFocus after the warning")
-            << "Eliminar" << false << "txtnombre" << Operation::SetFocus << 1 << warningThenError;
-        QTest::newRow("Eliminar: second ListIndex")
-            << "Eliminar" << true << "List1" << Operation::ListIndex << 2 << error;
-        QTest::newRow("Eliminar: RemoveItem") << "Eliminar" << true << "List1" << Operation::RemoveItem << 1 << error;
+        for (const FailingStep &step : failingSteps)
+            QTest::newRow(step.tag) << (step.command == MainWindow::cmdagregar ? "Agregar" : "Eliminar")
+                                    << step.selected << QString::fromUtf8(step.control) << step.operation << step.onCall
+                                    << (step.warned ? warningThenError : error);
 
         QTest::newRow("Load succeeds") << "Load" << false << "" << Operation::ControlReference << 0 << none;
         QTest::newRow("Load: Time") << "Load" << false << "" << Operation::Time << 1 << error;
@@ -144,13 +135,15 @@ private slots:
         const bool fails = onCall > 0;
 
         program = std::make_unique<RunningProgram>(RunningProgram::Start::Later);
-        const CountingClock clock(*program);
+        const TestClock clock(*program);
         if (event != u"Load") {
             program->start();
-            addName(QStringLiteral("uno"));
-            addName(QStringLiteral("dos"));
-            if (select)
-                clickItem(1);
+            program->addNames({"uno", "dos"});
+            program->enterName(QStringLiteral("tres"));
+            if (select) {
+                UserInput::clickRow(program->list(), 1);
+                QCOMPARE(program->list()->selectionModel()->selectedIndexes().size(), 1);
+            }
         }
 
         const int errorsBefore = program->untrappedErrors();
@@ -171,16 +164,15 @@ private slots:
             });
 
             if (event == u"Agregar") {
-                program->nameBox()->setText(QStringLiteral("tres"));
-                QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
-                QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+                QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
+                UserInput::click(program->agregar());
             } else if (event == u"Eliminar") {
-                QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
-                QTest::mouseClick(program->button("cmdeliminar"), Qt::LeftButton);
+                QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
+                UserInput::click(program->eliminar());
             } else if (event == u"Load") {
                 program->start();
             } else {
-                QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+                QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
                 if (fails)
                     QTRY_VERIFY(program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget());
                 else
@@ -191,9 +183,9 @@ private slots:
         }
 
         // Every reference is back where it started, and was so already when the error was reported.
-        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         for (const auto &counts : countsWhileErrorBoxOpen)
-            QCOMPARE(counts, runTimeOwnReferences);
+            QCOMPARE(counts, baselineReferenceCounts());
 
         // The error, and only it, reached the report of untrapped errors.
         QCOMPARE(program->untrappedErrors() - errorsBefore, fails ? 1 : 0);
@@ -220,9 +212,9 @@ private slots:
         QVERIFY(program->window()->isVisible());
         QVERIFY(!program->form().hasEnded());
         const QStringList items = program->items();
-        addName(QStringLiteral("después"));
+        program->addName(QStringLiteral("después"));
         QCOMPARE(program->items(), items + QStringList{"después"});
-        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         const int readings = clock.readings();
         QTRY_VERIFY(clock.readings() > readings);
     }
@@ -232,7 +224,7 @@ private slots:
     void aBurstOfFailuresOpensOneBox()
     {
         program = std::make_unique<RunningProgram>();
-        addName(QStringLiteral("uno"));
+        program->addName(QStringLiteral("uno"));
         constexpr int openMilliseconds = 2500;
         const int errorsBefore = program->untrappedErrors();
         QStringList lines;
@@ -281,10 +273,10 @@ private slots:
         QCOMPARE(counted, errors);
 
         // The program goes on: the clock runs again and the list is intact.
-        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         const QString clockAfter = program->label("lblhora")->text();
         QTRY_VERIFY(program->label("lblhora")->text() != clockAfter);
-        addName(QStringLiteral("dos"));
+        program->addName(QStringLiteral("dos"));
         QCOMPARE(program->items(), (QStringList{"uno", "dos"}));
     }
 
@@ -299,12 +291,7 @@ private slots:
         // The box is closed only after the failure has come again while it was open.
         ModalBoxWatcher watcher([this](QWidget *box) {
             const int seen = program->untrappedErrors();
-            auto *poll = new QTimer(box);
-            QObject::connect(poll, &QTimer::timeout, box, [this, box, seen] {
-                if (program->untrappedErrors() > seen + 5)
-                    ModalBoxWatcher::clickFirstButton(box);
-            });
-            poll->start(5);
+            ModalBoxWatcher::closeWhen(box, [this, seen] { return program->untrappedErrors() > seen + 5; });
         });
         {
             StderrCapture stderrCapture;
@@ -313,30 +300,16 @@ private slots:
             const int afterClose = program->untrappedErrors();
             QTRY_VERIFY_WITH_TIMEOUT(program->untrappedErrors() > afterClose + 200, 10000);
             QCOMPARE(watcher.seen().size(), std::size_t(1));
-            addName(QStringLiteral("sigue"));
+            program->addName(QStringLiteral("sigue"));
             QCOMPARE(program->items(), QStringList{QStringLiteral("sigue")});
             QVERIFY(!stderrCapture.reportLines().isEmpty());
         }
 
         QTRY_VERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(program->referenceCounts(), runTimeOwnReferences);
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
     }
 
 private:
-    // The user types a name and clicks "Agregar".
-    void addName(const QString &name)
-    {
-        program->nameBox()->setText(name);
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
-    }
-
-    void clickItem(int row)
-    {
-        QListWidget *list = program->list();
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        QCOMPARE(list->selectionModel()->selectedIndexes().size(), 1);
-    }
-
     std::unique_ptr<RunningProgram> program;
 };
 

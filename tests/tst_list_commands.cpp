@@ -5,6 +5,7 @@
 // "Agregar" and "Eliminar", driven by real clicks and keys on the running program: the
 // edge cases, both failure tables through the fault seam, the full 32768-item list, the warning,
 // and keyboard use.
+#include "failing_steps.h"
 #include "program_fixture.h"
 #include "runtime/clock.h"
 #include "runtime/error_text.h"
@@ -231,7 +232,7 @@ private slots:
     // changes.
     void warningIsModalAndTheClockRuns()
     {
-        const CountingClock countingClock(*program);
+        const TestClock countingClock(*program);
         QLabel *clock = program->label("lblhora");
         bool agregarBlocked = false, eliminarBlocked = false, clockMoved = false;
         const ModalBoxWatcher watcher([&](QWidget *box) {
@@ -344,89 +345,43 @@ private slots:
     // command is clicked with one operation failing.
     void failingStep_data()
     {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<bool>("selected");
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<int>("operationNumber");
-        QTest::addColumn<int>("onCall");
-        QTest::addColumn<QStringList>("items");
-        QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<bool>("warned");
-
-        const QStringList before{"uno", "dos"};
-        const QStringList appended{"uno", "dos", "tres"};
-        QTest::newRow("Agregar, reading Text")
-            << "cmdagregar" << false << "txtnombre" << int(Operation::TextRead) << 1 << before << "tres"
-            << "cmdagregar" << false;
-        QTest::newRow("Agregar, AddItem")
-            << "cmdagregar" << false << "List1" << int(Operation::AddItem) << 1 << before << "tres"
-            << "cmdagregar" << false;
-        QTest::newRow("Agregar, writing Text")
-            << "cmdagregar" << false << "txtnombre" << int(Operation::TextWrite) << 1 << appended << "tres"
-            << "cmdagregar" << false;
-        QTest::newRow("Agregar, SetFocus")
-            << "cmdagregar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << appended << ""
-            << "cmdagregar" << false;
-        QTest::newRow("Eliminar, first ListIndex, an item selected")
-            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 1 << before << "tres"
-            << "cmdeliminar" << false;
-        QTest::newRow("Eliminar, first ListIndex, none selected")
-            << "cmdeliminar" << false << "List1" << int(Operation::ListIndex) << 1 << before << "tres"
-            << "cmdeliminar" << false;
-        QTest::newRow("Eliminar, SetFocus after the warning")
-            << "cmdeliminar" << false << "txtnombre" << int(Operation::SetFocus) << 1 << before << "tres"
-            << "cmdeliminar" << true;
-        QTest::newRow("Eliminar, MsgBox")
-            << "cmdeliminar" << false << "" << int(Operation::MsgBox) << 1 << before << "tres"
-            << "cmdeliminar" << false;
-        QTest::newRow("Eliminar, second ListIndex")
-            << "cmdeliminar" << true << "List1" << int(Operation::ListIndex) << 2 << before << "tres"
-            << "cmdeliminar" << false;
-        QTest::newRow("Eliminar, RemoveItem")
-            << "cmdeliminar" << true << "List1" << int(Operation::RemoveItem) << 1 << before << "tres"
-            << "cmdeliminar" << false;
+        QTest::addColumn<FailingStep>("step");
+        for (const FailingStep &step : failingSteps)
+            QTest::newRow(step.tag) << step;
     }
     void failingStep()
     {
-        QFETCH(QString, command);
-        QFETCH(bool, selected);
-        QFETCH(QString, control);
-        QFETCH(int, operationNumber);
-        const auto operation = Operation(operationNumber);
-        QFETCH(int, onCall);
-        QFETCH(QStringList, items);
-        QFETCH(QString, box);
-        QFETCH(QString, focus);
-        QFETCH(bool, warned);
+        QFETCH(FailingStep, step);
+        const QStringList before{"uno", "dos"};
+        const QStringList appended{"uno", "dos", "tres"};
 
-        addNames({"uno", "dos"});
+        addNames(before);
         enterName(QStringLiteral("tres"));
-        if (selected)
+        if (step.selected)
             clickRow(program->list(), 1);
         const auto references = program->referenceCounts();
         const int errors = program->untrappedErrors();
-        const std::string controlName = control.toStdString();
-        const QString expectedError = Runtime::errorBoxText(Runtime::RuntimeError(failure, controlName, operation));
+        const std::string control(step.control);
+        const QString expectedError = Runtime::errorBoxText(Runtime::RuntimeError(failure, control, step.operation));
 
         const ModalBoxWatcher watcher;
         {
-            const FaultPlanGuard faults(*program, {{controlName, operation, failure, onCall}});
-            click(program->button(command.toStdString()));
+            const FaultPlanGuard faults(*program, {{control, step.operation, failure, step.onCall}});
+            click(program->button(step.command));
         }
         QCOMPARE(program->untrappedErrors(), errors + 1);
         const auto &seen = watcher.seen();
-        QCOMPARE(seen.size(), std::size_t(warned ? 2 : 1));
-        if (warned)
+        QCOMPARE(seen.size(), std::size_t(step.warned ? 2 : 1));
+        if (step.warned)
             QVERIFY(isWarning(seen.front()));
         QCOMPARE(seen.back().objectName, QStringLiteral("untrappedErrorBox"));
         QCOMPARE(seen.back().text, expectedError);
 
-        QCOMPARE(program->items(), items);
-        QCOMPARE(program->nameBox()->text(), box);
+        QCOMPARE(program->items(), step.appended ? appended : before);
+        QCOMPARE(program->nameBox()->text(), step.boxEmptied ? QString() : QStringLiteral("tres"));
         QVERIFY(focused());
-        QCOMPARE(focused()->objectName(), focus);
-        QCOMPARE(listIndex(), selected ? 1 : -1);
+        QCOMPARE(focused()->objectName(), QString::fromUtf8(step.command));
+        QCOMPARE(listIndex(), step.selected ? 1 : -1);
         QCOMPARE(program->referenceCounts(), references);
     }
 
@@ -483,8 +438,8 @@ private slots:
     }
 
 private:
-    QPushButton *agregar() const { return program->button("cmdagregar"); }
-    QPushButton *eliminar() const { return program->button("cmdeliminar"); }
+    QPushButton *agregar() const { return program->agregar(); }
+    QPushButton *eliminar() const { return program->eliminar(); }
     // Where the window's keyboard focus is (also while another window, an error box, is active).
     QWidget *focused() const { return program->window()->focusWidget(); }
     // The window is active again and the user's keyboard focus is in the widget.
@@ -502,27 +457,9 @@ private:
         return index;
     }
 
-    // Clicks into the box and replaces its text, typed or pasted.
-    void enterName(const QString &name, bool pasted = false)
-    {
-        click(program->nameBox());
-        press(program->window(), Qt::Key_A, Qt::ControlModifier);
-        press(program->window(), Qt::Key_Backspace);
-        if (pasted)
-            paste(program->window(), name);
-        else
-            type(program->window(), name);
-    }
-    void addName(const QString &name)
-    {
-        enterName(name);
-        click(agregar());
-    }
-    void addNames(const QStringList &names)
-    {
-        for (const QString &name : names)
-            addName(name);
-    }
+    void enterName(const QString &name, bool pasted = false) { program->enterName(name, pasted); }
+    void addName(const QString &name) { program->addName(name); }
+    void addNames(const QStringList &names) { program->addNames(names); }
 
     std::unique_ptr<RunningProgram> program;
 };

@@ -19,8 +19,9 @@ constexpr Runtime::Binding faulty{"cmdborrar", Runtime::Event::Click, body};
 constexpr Runtime::Binding faulty{MainWindow::List1, Runtime::Event::Click, body};
 #endif
 
-[[maybe_unused]] constexpr auto bindings = Runtime::checkedBindings(
-    MainWindow::form1Description, std::array{Runtime::Binding{MainWindow::cmdfin, Runtime::Event::Click, body}, faulty});
+[[maybe_unused]] constexpr auto bindings =
+    Runtime::checkedBindings(MainWindow::form1Description,
+                             std::array{Runtime::Binding{MainWindow::cmdfin, Runtime::Event::Click, body}, faulty});
 
 } // namespace
 
