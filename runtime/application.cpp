@@ -7,6 +7,7 @@
 #include "runtime/display_failure.h"
 #include "runtime/form.h"
 #include "runtime/toolkit.h"
+#include "runtime/window_system_requests.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ Application::Application(const ProgramDescription &program) : name_(program.name
     }
     QApplication::setQuitOnLastWindowClosed(false);
     prepareToolkit(program);
+    answerWindowSystemRequests();
     Form::installAccessibility();
 }
 

@@ -10,6 +10,7 @@
 #include "runtime/program.h"
 #include "runtime/textbox.h"
 #include "runtime/timer.h"
+#include "runtime/window_system_requests.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -129,6 +130,7 @@ void Form::setUpWindow()
     window_->setFont(windowDefaultFont());
     // The layout does not follow the window: the frame keeps the client area at its stored size.
     window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    window_->setWindowFlags(fixedSizeWindowFlags());
 }
 
 void Form::makeControls()
