@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <cmath>
+
 namespace Runtime {
 
 namespace {
@@ -62,17 +64,31 @@ QString ListRowDelegate::shownText(const QString &item)
 
 int ListRowDelegate::widthFor(const QString &item, const QStyleOptionViewItem &listOption) const
 {
-    // The row's margins are the same for every row: measured once for each font, so that an append
-    // measures only its text.
-    if (marginsFont_ != listOption.font || margins_ < 0) {
+    // The row's margins, and the advance of each Latin-1 character, are the same for every row:
+    // measured once for each font, so that an append of a plain name adds up a few numbers.
+    if (measuredFont_ != listOption.font || margins_ < 0) {
         QStyleOptionViewItem option = listOption;
         option.features |= QStyleOptionViewItem::HasDisplay;
         option.text = QStringLiteral("x");
         margins_ = styleOf(option)->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget).width()
                    - option.fontMetrics.horizontalAdvance(option.text);
-        marginsFont_ = listOption.font;
+        const QFontMetricsF metrics(listOption.font);
+        for (char16_t code = 0; code < latin1Advances_.size(); ++code)
+            latin1Advances_[code] = code < 0x20 || (code >= 0x7F && code < 0xA0) ? -1 : metrics.horizontalAdvance(code);
+        measuredFont_ = listOption.font;
     }
-    return listOption.fontMetrics.horizontalAdvance(shownText(item)) + margins_;
+    const QString shown = shownText(item);
+    // A short plain name: kerning moves its end by a pixel or so at most, which the row's margins
+    // take up. Longer names, and any other script, are shaped as the row will draw them.
+    constexpr qsizetype ShortName = 64;
+    qreal advance = 0;
+    for (const QChar character : shown) {
+        const qreal latin1 = character.unicode() < latin1Advances_.size() ? latin1Advances_[character.unicode()] : -1;
+        if (latin1 < 0 || shown.size() > ShortName)
+            return listOption.fontMetrics.horizontalAdvance(shown) + margins_;
+        advance += latin1;
+    }
+    return int(std::ceil(advance)) + margins_;
 }
 
 QString ListRowDelegate::displayText(const QVariant &value, const QLocale &) const

@@ -8,6 +8,8 @@
 
 #include <QStyledItemDelegate>
 
+#include <array>
+
 namespace Runtime {
 
 // How a row of a list box looks: every row one line high and as wide as the widest, whatever its
@@ -32,8 +34,9 @@ public:
 
 private:
     const RowWidths &widths_;
-    mutable QFont marginsFont_;
+    mutable QFont measuredFont_;
     mutable int margins_ = -1;
+    mutable std::array<qreal, 256> latin1Advances_ = {};
 };
 
 } // namespace Runtime
