@@ -7,6 +7,7 @@
 #include "runtime/display_failure.h"
 #include "runtime/form.h"
 #include "runtime/toolkit.h"
+#include "runtime/toolkit_application.h"
 #include "runtime/window_system_requests.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ Application::Application(const ProgramDescription &program) : name_(program.name
     argv_ = {name_.data(), nullptr};
     {
         DisplayFailureGuard displayFailure(program.name);
-        application_ = std::make_unique<QApplication>(argc_, argv_.data());
+        application_ = std::make_unique<ToolkitApplication>(argc_, argv_.data());
     }
     QApplication::setQuitOnLastWindowClosed(false);
     prepareToolkit(program);

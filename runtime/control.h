@@ -10,6 +10,7 @@
 #include "runtime/program_description.h"
 
 #include <array>
+#include <new>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +40,25 @@ protected:
     OperationStatus statusOf(Operation operation, Status status = Ok) const { return {status, name(), operation}; }
     // The failure the fault plan has for this operation of this control now, if any.
     std::optional<Status> injectedFault(Operation operation) const;
+
+    // Runs an operation's work, which returns its status, unless the fault plan has a failure for
+    // it. Memory running out on the way, in the toolkit or here, is the operation's failure with
+    // OutOfMemory, not the program's end; a planned OutOfMemory is played as an allocation that
+    // fails as the work begins.
+    template <typename Work>
+    OperationStatus perform(Operation operation, Work &&work) const
+    {
+        try {
+            if (const auto fault = injectedFault(operation)) {
+                if (*fault != OutOfMemory)
+                    return statusOf(operation, *fault);
+                throw std::bad_alloc();
+            }
+            return statusOf(operation, work());
+        } catch (const std::bad_alloc &) {
+            return statusOf(operation, OutOfMemory);
+        }
+    }
 
 private:
     friend class Form;

@@ -18,11 +18,11 @@ Label::Label(Form &form, const ControlDescription &description, QWidget *parent)
 
 OperationStatus Label::setCaption(const QString &caption)
 {
-    if (const auto fault = injectedFault(Operation::CaptionWrite))
-        return statusOf(Operation::CaptionWrite, *fault);
-    // QLabel skips the repaint itself when the text is unchanged.
-    label_->setText(caption);
-    return statusOf(Operation::CaptionWrite);
+    return perform(Operation::CaptionWrite, [&] {
+        // QLabel skips the repaint itself when the text is unchanged.
+        label_->setText(caption);
+        return Ok;
+    });
 }
 
 QWidget *Label::widget() const

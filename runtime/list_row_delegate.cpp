@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QStyle>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Runtime {
@@ -54,7 +55,11 @@ QString ListRowDelegate::shownText(const QString &item)
     // A surrogate pair is one character: it is shown whole or not at all.
     if (length < item.size() && length > 0 && item.at(length - 1).isHighSurrogate())
         --length;
-    QString shown = item.first(length);
+    const QStringView kept = QStringView(item).first(length);
+    const bool plain = std::ranges::all_of(kept, [](QChar c) { return shownCharacter(c) == c; });
+    if (plain && length == item.size())
+        return item;
+    QString shown = kept.toString();
     for (QChar &character : shown)
         character = shownCharacter(character);
     if (length < item.size())

@@ -10,6 +10,8 @@
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include <optional>
+
 namespace Runtime {
 
 namespace {
@@ -37,12 +39,15 @@ class ListWidget : public QListWidget {
 public:
     using QListWidget::QListWidget;
 
-    // The look of a row as the list paints it, for measuring a row before it is added.
-    QStyleOptionViewItem rowOption() const
+    // The look of a row as the list paints it, for measuring a row before it is added: taken
+    // once for each font of the list.
+    const QStyleOptionViewItem &rowOption()
     {
-        QStyleOptionViewItem option;
-        initViewItemOption(&option);
-        return option;
+        if (!rowOption_ || rowOption_->font != font()) {
+            rowOption_.emplace();
+            initViewItemOption(&*rowOption_);
+        }
+        return *rowOption_;
     }
 
 protected:
@@ -52,6 +57,9 @@ protected:
         if (movesTheSelection(event) && currentIndex().isValid() && !selectionModel()->hasSelection())
             selectionModel()->select(currentIndex(), QItemSelectionModel::ClearAndSelect);
     }
+
+private:
+    std::optional<QStyleOptionViewItem> rowOption_;
 };
 
 } // namespace
@@ -72,50 +80,50 @@ ListBox::ListBox(Form &form, const ControlDescription &description, QWidget *par
 
 OperationStatus ListBox::AddItem(const QString &item, const Argument &index)
 {
-    if (const auto fault = injectedFault(Operation::AddItem))
-        return statusOf(Operation::AddItem, *fault);
-    const int count = list_->count();
-    int position = count;
-    if (!index.isOmitted()) {
-        const std::int32_t *number = index.number();
-        if (!number || *number < 0 || *number > count)
-            return statusOf(Operation::AddItem, InvalidArgument);
-        position = *number;
-    }
-    if (count >= MaximumItems)
-        return statusOf(Operation::AddItem, ListFull);
-    // Measured first, so that the list has the row's width whenever it lays the rows out.
-    widths_.insert(position, rows_->widthFor(item, static_cast<ListWidget *>(list_)->rowOption()));
-    try {
-        list_->insertItem(position, item);
-    } catch (...) {
-        widths_.remove(position);
-        throw;
-    }
-    return statusOf(Operation::AddItem);
+    return perform(Operation::AddItem, [&] {
+        const int count = list_->count();
+        int position = count;
+        if (!index.isOmitted()) {
+            const std::int32_t *number = index.number();
+            if (!number || *number < 0 || *number > count)
+                return InvalidArgument;
+            position = *number;
+        }
+        if (count >= MaximumItems)
+            return ListFull;
+        // Measured first, so that the list has the row's width whenever it lays the rows out.
+        widths_.insert(position, rows_->widthFor(item, static_cast<ListWidget *>(list_)->rowOption()));
+        try {
+            list_->insertItem(position, item);
+        } catch (...) {
+            widths_.remove(position);
+            throw;
+        }
+        return Ok;
+    });
 }
 
 OperationStatus ListBox::ListIndex(std::int16_t &index) const
 {
-    if (const auto fault = injectedFault(Operation::ListIndex))
-        return statusOf(Operation::ListIndex, *fault);
-    // The current row may be unselected; only a selected row counts.
-    const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
-    index = selected.isEmpty() ? std::int16_t(-1) : static_cast<std::int16_t>(selected.first().row());
-    return statusOf(Operation::ListIndex);
+    return perform(Operation::ListIndex, [&] {
+        // The current row may be unselected; only a selected row counts.
+        const QModelIndexList selected = list_->selectionModel()->selectedIndexes();
+        index = selected.isEmpty() ? std::int16_t(-1) : static_cast<std::int16_t>(selected.first().row());
+        return Ok;
+    });
 }
 
 OperationStatus ListBox::RemoveItem(std::int16_t index)
 {
-    if (const auto fault = injectedFault(Operation::RemoveItem))
-        return statusOf(Operation::RemoveItem, *fault);
-    if (index < 0 || index >= list_->count())
-        return statusOf(Operation::RemoveItem, InvalidArgument);
-    delete list_->takeItem(index);
-    widths_.remove(index);
-    // Qt would select the next row; a further removal must be one the user chose.
-    list_->clearSelection();
-    return statusOf(Operation::RemoveItem);
+    return perform(Operation::RemoveItem, [&] {
+        if (index < 0 || index >= list_->count())
+            return InvalidArgument;
+        delete list_->takeItem(index);
+        widths_.remove(index);
+        // Qt would select the next row; a further removal must be one the user chose.
+        list_->clearSelection();
+        return Ok;
+    });
 }
 
 QWidget *ListBox::widget() const

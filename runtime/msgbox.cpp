@@ -13,18 +13,14 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include <new>
+
 namespace Runtime {
 
-int MsgBox(Form &window, const QString &prompt, int buttons, const QString &title, const Argument &helpFile,
-           const Argument &context)
-{
-    if (const auto fault = window.program().faultPlan().injected("", Operation::MsgBox))
-        raise(*fault, "", Operation::MsgBox);
-    // Only the single-button box and no help are offered.
-    if (buttons != vbOKOnly || !helpFile.isOmitted() || !context.isOmitted())
-        raise(InvalidArgument, "", Operation::MsgBox);
+namespace {
 
-    QWidget *owner = window.widget();
+void showWarning(QWidget *owner, const QString &prompt, const QString &title)
+{
     QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
@@ -36,6 +32,23 @@ int MsgBox(Form &window, const QString &prompt, int buttons, const QString &titl
     // manager to hand it back.
     if (owner && owner->isVisible())
         owner->activateWindow();
+}
+
+} // namespace
+
+int MsgBox(Form &window, const QString &prompt, int buttons, const QString &title, const Argument &helpFile,
+           const Argument &context)
+{
+    if (const auto fault = window.program().faultPlan().injected("", Operation::MsgBox))
+        raise(*fault, "", Operation::MsgBox);
+    // Only the single-button box and no help are offered.
+    if (buttons != vbOKOnly || !helpFile.isOmitted() || !context.isOmitted())
+        raise(InvalidArgument, "", Operation::MsgBox);
+    try {
+        showWarning(window.widget(), prompt, title);
+    } catch (const std::bad_alloc &) {
+        raise(OutOfMemory, "", Operation::MsgBox);
+    }
     return vbOK;
 }
 

@@ -21,6 +21,7 @@ enum class Operation {
     MsgBox,
     Time,
     TimeText,
+    EventHandling,
 };
 
 constexpr std::string_view operationName(Operation operation)
@@ -37,6 +38,7 @@ constexpr std::string_view operationName(Operation operation)
     case Operation::MsgBox: return "MsgBox";
     case Operation::Time: return "Time";
     case Operation::TimeText: return "conversión de la hora a texto";
+    case Operation::EventHandling: return "tratamiento de un evento";
     }
     return "?";
 }

@@ -6,6 +6,7 @@
 
 #include "runtime/error_box.h"
 #include "runtime/form.h"
+#include "runtime/toolkit_application.h"
 
 #include <QApplication>
 
@@ -47,9 +48,17 @@ Program::Program(const ProgramDescription &description)
       untrappedErrors_(*reportOutput_, steadyMilliseconds),
       form_(std::make_unique<Form>(*this))
 {
+    // What escapes from the toolkit's handling of an event goes to this program's report.
+    if (auto *application = ToolkitApplication::instance())
+        application->setUntrappedErrors(&untrappedErrors_);
 }
 
-Program::~Program() = default;
+Program::~Program()
+{
+    auto *application = ToolkitApplication::instance();
+    if (application && application->untrappedErrors() == &untrappedErrors_)
+        application->setUntrappedErrors(nullptr);
+}
 
 void Program::start()
 {

@@ -20,26 +20,26 @@ TextBox::TextBox(Form &form, const ControlDescription &description, QWidget *par
 
 OperationStatus TextBox::getText(QString &text) const
 {
-    if (const auto fault = injectedFault(Operation::TextRead))
-        return statusOf(Operation::TextRead, *fault);
-    text = edit_->text();
-    return statusOf(Operation::TextRead);
+    return perform(Operation::TextRead, [&] {
+        text = edit_->text();
+        return Ok;
+    });
 }
 
 OperationStatus TextBox::setText(const QString &text)
 {
-    if (const auto fault = injectedFault(Operation::TextWrite))
-        return statusOf(Operation::TextWrite, *fault);
-    edit_->setText(text);
-    return statusOf(Operation::TextWrite);
+    return perform(Operation::TextWrite, [&] {
+        edit_->setText(text);
+        return Ok;
+    });
 }
 
 OperationStatus TextBox::SetFocus()
 {
-    if (const auto fault = injectedFault(Operation::SetFocus))
-        return statusOf(Operation::SetFocus, *fault);
-    edit_->setFocus(Qt::OtherFocusReason);
-    return statusOf(Operation::SetFocus);
+    return perform(Operation::SetFocus, [&] {
+        edit_->setFocus(Qt::OtherFocusReason);
+        return Ok;
+    });
 }
 
 QWidget *TextBox::widget() const

@@ -9,6 +9,7 @@
 #include "runtime/program.h"
 #include "runtime/runtime_error.h"
 
+#include <new>
 #include <optional>
 
 namespace Startup {
@@ -17,8 +18,8 @@ using Body = void (*)(Runtime::Form &window);
 
 // The frame every handler runs in: it holds a reference to the window for the whole call and runs
 // the body, whose temporaries release themselves. A run-time error leaves the body at its first
-// failing step; once the window reference is given back, the error goes to the running program's
-// report of untrapped errors and becomes the handler's result. This is the program's only catch: no
+// failing step (memory running out is one); once the window reference is given back, the error goes to the running
+// program's report of untrapped errors and becomes the handler's result. Whatever the body raises ends here: no
 // exception ever leaves into the toolkit.
 template <Body body>
 Runtime::Status handler(Runtime::Form &window)
@@ -30,6 +31,9 @@ Runtime::Status handler(Runtime::Form &window)
             body(*self);
         } catch (const Runtime::RuntimeError &raised) {
             error = raised;
+        } catch (const std::bad_alloc &) {
+            // Memory ran out in the body itself, outside any operation.
+            error.emplace(Runtime::OutOfMemory, window.name(), Runtime::Operation::EventHandling);
         }
     }
     if (!error)
