@@ -4,6 +4,7 @@
 
 #include "runtime/application.h"
 
+#include "runtime/accessibility_events.h"
 #include "runtime/display_failure.h"
 #include "runtime/form.h"
 #include "runtime/toolkit.h"
@@ -25,6 +26,7 @@ Application::Application(const ProgramDescription &program) : name_(program.name
     prepareToolkit(program);
     answerWindowSystemRequests();
     Form::installAccessibility();
+    installAccessibilityEvents();
 }
 
 Application::~Application() = default;
