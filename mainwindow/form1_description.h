@@ -39,7 +39,7 @@ inline constexpr std::array form1Controls{
     Runtime::ControlDescription{ControlKind::CommandButton, cmdagregar, u"Agregar", 4440, 960, 735, 375, 3},
     Runtime::ControlDescription{ControlKind::CommandButton, cmdeliminar, u"Eliminar", 4440, 1560, 735, 375, 4},
     Runtime::ControlDescription{ControlKind::CommandButton, cmdfin, u"Salir", 4440, 2160, 735, 375, 5},
-    Runtime::ControlDescription{ControlKind::ListBox, List1, u"", 360, 1560, 3375, 2205, 6},
+    Runtime::ControlDescription{ControlKind::ListBox, List1, u"", 360, 1560, 3375, 2205, 6, {}, 0, {}, u"Nombres agregados"},
     Runtime::ControlDescription{ControlKind::Label, "Label3", u"Hora :", 120, 4200, 495, 255, 7, {}, 0, lblhora},
     Runtime::ControlDescription{ControlKind::Label, lblhora, u" ", 840, 4200, 855, 255, 8},
     Runtime::ControlDescription{ControlKind::Timer, Timer1, u"", 4800, 4080, 0, 0, NoTabIndex, {}, 1},

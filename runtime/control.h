@@ -34,6 +34,7 @@ public:
 protected:
     Control(Form &form, const ControlDescription &description);
     void raiseEvent(Event event);
+    Form &form() const { return form_; }
 
     // The status of one of this control's operations, which names the control and the operation
     // for the run-time error a failure becomes.

@@ -4,6 +4,7 @@
 
 #include "runtime/form.h"
 
+#include "runtime/accessibility_announcement.h"
 #include "runtime/command_button.h"
 #include "runtime/label.h"
 #include "runtime/listbox.h"
@@ -50,7 +51,7 @@ private:
 QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
 {
     if (auto *window = dynamic_cast<FormWindow *>(object))
-        return new QAccessibleWidget(window, QAccessible::Window);
+        return Announcement::windowInterface(window);
     return nullptr;
 }
 
@@ -111,7 +112,10 @@ void Form::installAccessibility()
 }
 
 Form::Form(Program &program)
-    : program_(program), description_(program.description()), window_(std::make_unique<FormWindow>(*this))
+    : program_(program),
+      description_(program.description()),
+      window_(std::make_unique<FormWindow>(*this)),
+      announcement_(std::make_unique<Announcement>(window_.get()))
 {
     setUpWindow();
     makeControls();
@@ -139,6 +143,8 @@ void Form::makeControls()
         controls_.push_back(makeControl(*this, control, window_.get()));
         if (QWidget *widget = controls_.back()->widget()) {
             widget->setObjectName(QString::fromUtf8(control.name));
+            if (!control.accessibleName.empty())
+                widget->setAccessibleName(text(control.accessibleName));
             widget->setFont(fontFor(control.font, window_->font()));
             widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
                                 twipsToPixels(control.height));
@@ -237,8 +243,15 @@ void Form::dispatch(Handler handler)
 {
     if (ended_ || !handler)
         return;
+    announcement_->beginCommand();
     // The handler frame has already reported a failure; its status needs no more handling here.
     (void)handler(*this);
+    announcement_->endCommand();
+}
+
+void Form::announce(const QString &text)
+{
+    announcement_->say(text);
 }
 
 } // namespace Runtime

@@ -9,6 +9,8 @@
 #include "runtime/program_description.h"
 #include "runtime/runtime_error.h"
 
+#include <QString>
+
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -17,6 +19,7 @@ class QWidget;
 
 namespace Runtime {
 
+class Announcement;
 class Program;
 
 // The program's window, built from its stored description, with its controls by name.
@@ -55,6 +58,9 @@ public:
 
     void dispatch(Handler handler);
 
+    // Tells a screen reader what the command being dispatched did (see Announcement).
+    void announce(const QString &text);
+
 private:
     // The steps of building the window from its description, in the order the constructor takes them.
     void setUpWindow();
@@ -70,6 +76,7 @@ private:
     const ProgramDescription &description_;
     std::unique_ptr<QWidget> window_;
     std::vector<std::unique_ptr<Control>> controls_;
+    std::unique_ptr<Announcement> announcement_;
     Handler load_ = nullptr;
     bool ended_ = false;
 };

@@ -35,8 +35,9 @@ struct ControlDescription {
     Twips left, top, width, height;
     int tabIndex;
     FontDescription font = {};
-    int intervalMilliseconds = 0; // timers only
-    std::string_view labels = {}; // labels only: the control this label names for screen readers
+    int intervalMilliseconds = 0;            // timers only
+    std::string_view labels = {};            // labels only: the control this label names for screen readers
+    std::u16string_view accessibleName = {}; // what screen readers call a control no label names
 };
 
 struct FormDescription {

@@ -4,12 +4,15 @@
 
 #include "runtime/listbox.h"
 
+#include "runtime/form.h"
 #include "runtime/list_row_delegate.h"
 
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
 
+#include <memory>
+#include <new>
 #include <optional>
 
 namespace Runtime {
@@ -62,6 +65,28 @@ private:
     std::optional<QStyleOptionViewItem> rowOption_;
 };
 
+// A name as a screen reader says it in a sentence: a blank one by what it is, a very long one
+// by its beginning, which is all a listener can take in.
+QString spokenName(const QString &item)
+{
+    constexpr qsizetype longest = 200;
+    if (item.trimmed().isEmpty())
+        return QStringLiteral("nombre en blanco");
+    if (item.size() > longest)
+        return item.left(longest) + QStringLiteral("…");
+    return item;
+}
+
+// Tells a screen reader what happened to a name. Memory running out on the way loses only the
+// telling: the operation itself has been done and must not be reported as failed.
+void tell(Form &form, const QString &item, const QString &what) noexcept
+{
+    try {
+        form.announce(spokenName(item) + what);
+    } catch (const std::bad_alloc &) {
+    }
+}
+
 } // namespace
 
 ListBox::ListBox(Form &form, const ControlDescription &description, QWidget *parent)
@@ -99,6 +124,7 @@ OperationStatus ListBox::AddItem(const QString &item, const Argument &index)
             widths_.remove(position);
             throw;
         }
+        tell(form(), item, QStringLiteral(" agregado a la lista"));
         return Ok;
     });
 }
@@ -118,10 +144,11 @@ OperationStatus ListBox::RemoveItem(std::int16_t index)
     return perform(Operation::RemoveItem, [&] {
         if (index < 0 || index >= list_->count())
             return InvalidArgument;
-        delete list_->takeItem(index);
+        const std::unique_ptr<QListWidgetItem> removed(list_->takeItem(index));
         widths_.remove(index);
         // Qt would select the next row; a further removal must be one the user chose.
         list_->clearSelection();
+        tell(form(), removed->text(), QStringLiteral(" eliminado de la lista"));
         return Ok;
     });
 }
