@@ -4,9 +4,12 @@
 
 // The window as a screen reader reads it: the accessibility tree of the running program, with
 // every control's role and name, the labels that name the box and the clock, and the texts the
-// user types and adds.
+// user types and adds; and what each command tells a screen reader, recorded as the events that
+// leave the run time for the platform's bridge.
 #include "program_fixture.h"
 #include "test_main.h"
+
+#include "runtime/accessibility_events.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -14,6 +17,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QWindow>
+
+#include <private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -49,12 +56,79 @@ QStringList itemNames(QAccessibleInterface *list)
     return names;
 }
 
+// The events that reach the screen reader, one line each: "Focus txtnombre", "Focus List1 item 1
+// Beto", "Description txtnombre: Ana agregado a la lista", "Text txtnombre", "Show notification:
+// Beto eliminado de la lista". Other kinds are kept by their number, so that nothing goes unseen.
+QStringList recorded;
+
+QString describe(QAccessibleEvent *event)
+{
+    QObject *object = event->object();
+    const QString name = object ? object->objectName() : QStringLiteral("?");
+    QAccessibleInterface *target = event->accessibleInterface();
+    switch (event->type()) {
+    case QAccessible::Focus:
+        if (event->child() >= 0)
+            return QStringLiteral("Focus %1 item %2 %3")
+                .arg(name)
+                .arg(event->child())
+                .arg(target ? target->text(QAccessible::Name) : QString());
+        return QStringLiteral("Focus ") + name;
+    case QAccessible::DescriptionChanged:
+        return QStringLiteral("Description %1: %2").arg(name, target->text(QAccessible::Description));
+    case QAccessible::ObjectShow: return QStringLiteral("Show %1: %2").arg(name, target->text(QAccessible::Name));
+    case QAccessible::TextCaretMoved:
+    case QAccessible::TextInserted:
+    case QAccessible::TextRemoved:
+    case QAccessible::TextUpdated:
+    case QAccessible::TextSelectionChanged: return QStringLiteral("Text ") + name;
+    default: return QStringLiteral("Event %1 %2").arg(int(event->type()), 0, 16).arg(name);
+    }
+}
+
+void record(QAccessibleEvent *event)
+{
+    recorded << describe(event);
+}
+
+// Whether every expected line was sent, in this order, and none that starts with a forbidden one.
+QString missedOrForbidden(const QStringList &sent, const QStringList &expected, const QStringList &forbidden)
+{
+    qsizetype from = 0;
+    for (const QString &line : expected) {
+        const qsizetype at = sent.indexOf(line, from);
+        if (at < 0)
+            return QStringLiteral("not sent (in this order): ") + line;
+        from = at + 1;
+    }
+    for (const QString &line : sent) {
+        for (const QString &start : forbidden) {
+            if (line.startsWith(start))
+                return QStringLiteral("sent: ") + line;
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The events go to the recorder as they would go to the platform: through the run time, with
+    // accessibility switched on as a screen reader switches it on.
+    void initTestCase()
+    {
+        QAccessible::installUpdateHandler(record);
+        Runtime::installAccessibilityEvents();
+        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
+        QVERIFY(platform);
+        platform->setActive(true);
+        QVERIFY(QAccessible::isActive());
+    }
+    void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
+
     void init() { program = std::make_unique<RunningProgram>(); }
     void cleanup() { program.reset(); }
 
@@ -68,8 +142,14 @@ private slots:
         QStringList names;
         for (int i = 0; i < window->childCount(); ++i)
             names << window->child(i)->object()->objectName();
+        // After the controls, the notification that tells what a command did; hidden until then.
         QCOMPARE(names, (QStringList{"Label1", "Label2", "txtnombre", "cmdagregar", "cmdeliminar", "cmdfin", "List1",
-                                     "Label3", "lblhora"}));
+                                     "Label3", "lblhora", "notification"}));
+        QAccessibleInterface *notification = window->child(window->childCount() - 1);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QVERIFY(notification->state().invisible);
+        QCOMPARE(notification->parent()->object(), program->window());
+        QCOMPARE(window->indexOfChild(notification), window->childCount() - 1);
     }
 
     // An empty expected name is a control that nothing on the screen names.
@@ -84,7 +164,7 @@ private slots:
         QTest::newRow("Agregar") << "cmdagregar" << QAccessible::Button << "Agregar";
         QTest::newRow("Eliminar") << "cmdeliminar" << QAccessible::Button << "Eliminar";
         QTest::newRow("Salir") << "cmdfin" << QAccessible::Button << "Salir";
-        QTest::newRow("list, unnamed on the screen") << "List1" << QAccessible::List << "";
+        QTest::newRow("list, named for screen readers only") << "List1" << QAccessible::List << "Nombres agregados";
         QTest::newRow("Hora label") << "Label3" << QAccessible::StaticText << "Hora :";
     }
     void controlsHaveRoleAndName()
@@ -175,6 +255,125 @@ private slots:
         QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(1)).center());
         QVERIFY(list->child(1)->state().selected);
         QVERIFY(!list->child(0)->state().selected);
+    }
+
+    // What each command tells a screen reader, and what it must not: no focus for a control that
+    // does not have the keyboard focus, no text events of the box while it does not have it (a
+    // screen reader would take the box for focused and drop the focus event that follows).
+    void commandsTellTheScreenReader_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("selected");  // the row clicked first, or -1
+        QTest::addColumn<QString>("typed"); // into the box, before the focus goes where the keys start
+        QTest::addColumn<QString>("focusFirst");
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("mustSend");
+        QTest::addColumn<QStringList>("mustNotSend");
+        const int tab = Qt::Key_Tab, backtab = Qt::Key_Backtab, space = Qt::Key_Space, down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        QTest::newRow("Agregar: the box has the focus again, with the name added")
+            << QStringList{} << -1 << "Ana"
+            << "cmdagregar" << QList<int>{space}
+            << QStringList{"Description txtnombre: Ana agregado a la lista", "Focus txtnombre"}
+            << QStringList{"Text", "Show notification", "Focus List1", "Description cmdagregar"};
+        QTest::newRow("Eliminar with a selection: the removal is shown, the focus stays")
+            << QStringList{"Ana", "Beto", "Carmen"} << 1 << ""
+            << "cmdeliminar" << QList<int>{space} << QStringList{"Show notification: Beto eliminado de la lista"}
+            << QStringList{"Focus", "Text", "Description"};
+        QTest::newRow("Eliminar twice on the same name: shown twice")
+            << QStringList{"Ana", "Ana"} << 0 << ""
+            << "cmdeliminar" << QList<int>{space, tab, tab, down, backtab, backtab, space}
+            << QStringList{"Show notification: Ana eliminado de la lista",
+                           "Focus cmdfin",
+                           "Focus List1 item 0 Ana",
+                           "Focus cmdfin",
+                           "Focus cmdeliminar",
+                           "Show notification: Ana eliminado de la lista"}
+            << QStringList{"Text", "Description"};
+        QTest::newRow("Eliminar with none: the warning, then the box")
+            << QStringList{"Ana"} << -1 << ""
+            << "cmdeliminar" << QList<int>{space} << QStringList{"Focus txtnombre"}
+            << QStringList{"Show notification", "Focus List1", "Description"};
+        QTest::newRow("Tab into an empty list: the list") << QStringList{} << -1 << ""
+                                                          << "cmdfin" << QList<int>{tab} << QStringList{"Focus List1"}
+                                                          << QStringList{"Focus List1 item", "Show notification"};
+        QTest::newRow("Tab into a list: its current name")
+            << QStringList{"Ana", "Beto"} << -1 << ""
+            << "cmdfin" << QList<int>{tab} << QStringList{"Focus List1 item 0 Ana"}
+            << QStringList{"Show notification", "Description"};
+        QTest::newRow("arrow keys: each name") << QStringList{"Ana", "Beto", "Carmen"} << -1 << ""
+                                               << "cmdfin" << QList<int>{tab, down, down, up}
+                                               << QStringList{"Focus List1 item 0 Ana", "Focus List1 item 1 Beto",
+                                                              "Focus List1 item 2 Carmen", "Focus List1 item 1 Beto"}
+                                               << QStringList{"Show notification", "Description", "Text"};
+    }
+    void commandsTellTheScreenReader()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(int, selected);
+        QFETCH(QString, typed);
+        QFETCH(QString, focusFirst);
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, mustSend);
+        QFETCH(QStringList, mustNotSend);
+
+        QListWidget *list = program->list();
+        for (const QString &name : names) {
+            QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(program->nameBox(), name);
+            QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        }
+        if (selected >= 0)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(selected)).center());
+        if (!typed.isEmpty()) {
+            QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(program->nameBox(), typed);
+        }
+        QWidget *first = program->window()->findChild<QWidget *>(focusFirst);
+        QVERIFY(first);
+        first->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), first);
+
+        ModalBoxWatcher warning;
+        recorded.clear();
+        for (const int key : keys)
+            QTest::keyClick(program->window()->windowHandle(), Qt::Key(key));
+        const QString fault = missedOrForbidden(recorded, mustSend, mustNotSend);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\nall sent:\n  ") + recorded.join("\n  ")));
+    }
+
+    // The text of a command stays only while its control has the focus: read later, it would
+    // sound like something new.
+    void announcementLeavesWithTheFocus()
+    {
+        QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(program->nameBox(), QStringLiteral("Ana"));
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        QCOMPARE(program->nameBox()->accessibleDescription(), QStringLiteral("Ana agregado a la lista"));
+        QTest::keyClick(program->nameBox(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), program->button("cmdagregar"));
+        QCOMPARE(program->nameBox()->accessibleDescription(), QString());
+    }
+
+    // A blank name is said as such, and a huge one by its beginning.
+    void announcedNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("empty") << ""
+                               << "nombre en blanco agregado a la lista";
+        QTest::newRow("blanks") << "   "
+                                << "nombre en blanco agregado a la lista";
+        QTest::newRow("long") << QString(100000, 'x') << QString(200, 'x') + QStringLiteral("… agregado a la lista");
+    }
+    void announcedNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, said);
+        program->nameBox()->setText(name);
+        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        QCOMPARE(program->nameBox()->accessibleDescription(), said);
     }
 
 private:
