@@ -26,7 +26,7 @@ if [ "${CLOCK_BENCH_IN_DISPLAY:-}" != 1 ]; then
   exec "$top/tests/run-in-xvfb" env CLOCK_BENCH_IN_DISPLAY=1 "$0" "$build"
 fi
 
-program=$build/startup/agregar-y-borrar-items
+program=$(cat "$build/program-path")
 bare=$build/bench/bare_clock
 counter=$build/bench/librefresh_counter.so
 cost=$build/bench/refresh_cost
