@@ -4,6 +4,8 @@
 
 #include "runtime/textbox.h"
 
+#include "runtime/long_text_line_edit.h"
+
 #include <QLineEdit>
 
 #include <limits>
@@ -11,7 +13,7 @@
 namespace Runtime {
 
 TextBox::TextBox(Form &form, const ControlDescription &description, QWidget *parent)
-    : Control(form, description), edit_(new QLineEdit(parent))
+    : Control(form, description), edit_(new LongTextLineEdit(parent))
 {
     // Qt's own cap of 32767 characters would cut long names, also text set by the program.
     edit_->setMaxLength(std::numeric_limits<int>::max());
