@@ -5,6 +5,7 @@
 #include "runtime/accessibility_events.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLineEdit>
 #include <QListView>
 
@@ -39,6 +40,17 @@ bool hasKeyboardFocus(QObject *object)
     return widget && widget->hasFocus();
 }
 
+// A popup menu (the name box's context menu) takes the keys while the focus stays where it was.
+bool takesTheKeys(QObject *object)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (!widget)
+        return true;
+    if (QWidget *popup = QApplication::activePopupWidget())
+        return widget->window() == popup;
+    return widget->hasFocus();
+}
+
 bool isTextEvent(QAccessible::Event type)
 {
     switch (type) {
@@ -55,7 +67,7 @@ void filter(QAccessibleEvent *event)
 {
     QObject *object = event->object();
     if (event->type() == QAccessible::Focus) {
-        if (!hasKeyboardFocus(object))
+        if (!takesTheKeys(object))
             return;
         auto *list = qobject_cast<QListView *>(object);
         if (list && event->child() < 0 && list->currentIndex().isValid()) {

@@ -9,7 +9,7 @@ namespace Runtime {
 // Puts the run time between the widgets and the screen reader, once per application. Screen
 // readers take every event for something the user should hear about now, so the events that
 // describe no change the user can perceive where the keyboard is do not reach them:
-// - a focus event of a widget that does not have the keyboard focus (a list reports a new
+// - a focus event of a widget that does not take the keys (a list reports a new
 //   current item after a removal while the focus stays on "Eliminar");
 // - the caret and text events of a text box that does not have the focus (the name box emptied
 //   by "Agregar" before it takes the focus again). A screen reader that sees the box's caret move

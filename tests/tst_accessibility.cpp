@@ -12,10 +12,13 @@
 #include "runtime/accessibility_events.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QWindow>
 
 #include <private/qguiapplication_p.h>
@@ -341,6 +344,31 @@ private slots:
             QTest::keyClick(program->window()->windowHandle(), Qt::Key(key));
         const QString fault = missedOrForbidden(recorded, mustSend, mustNotSend);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\nall sent:\n  ") + recorded.join("\n  ")));
+    }
+
+    // A popup menu takes the keys while the focus stays in the box: its items are read.
+    void contextMenuItemsAreRead()
+    {
+        QLineEdit *box = program->nameBox();
+        box->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(box->hasFocus());
+        recorded.clear();
+        bool opened = false;
+        QTimer::singleShot(0, [&opened] {
+            QWidget *menu = QApplication::activePopupWidget();
+            opened = menu;
+            if (!menu)
+                return;
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Escape);
+        });
+        // What the toolkit makes of the menu key.
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center());
+        QApplication::sendEvent(box, &menuKey);
+        QTRY_VERIFY(opened);
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        const QStringList menuFocus = recorded.filter(QRegularExpression("^Focus qt_edit_menu item"));
+        QVERIFY2(!menuFocus.isEmpty(), qPrintable(recorded.join("\n")));
     }
 
     // The text of a command stays only while its control has the focus: read later, it would
