@@ -26,5 +26,5 @@ int main(int argc, char **argv)
         countTick();
     });
     timer.start();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -85,5 +85,5 @@ int main(int argc, char **argv)
     QObject::connect(quit, &QPushButton::clicked, &application, &QApplication::quit);
 
     window.show();
-    return application.exec();
+    return QApplication::exec();
 }

@@ -11,6 +11,8 @@
 #include <ctime>
 #include <cwchar>
 
+// The C library declares it with reserved names for its parameters, which no other code may use.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" std::size_t wcsftime(wchar_t *buffer, std::size_t size, const wchar_t *format, const std::tm *time)
 {
     using Wcsftime = std::size_t (*)(wchar_t *, std::size_t, const wchar_t *, const std::tm *);

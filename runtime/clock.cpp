@@ -23,7 +23,7 @@ namespace {
 bool timeFormNamesZone()
 {
     const std::string_view form = nl_langinfo(T_FMT);
-    return form.find("%Z") != form.npos || form.find("%z") != form.npos;
+    return form.find("%Z") != std::string_view::npos || form.find("%z") != std::string_view::npos;
 }
 
 } // namespace

@@ -12,6 +12,9 @@ namespace Runtime {
 // The run time holds one reference of its own for their whole life.
 class Counted {
 public:
+    Counted(const Counted &) = delete;
+    Counted &operator=(const Counted &) = delete;
+
     int referenceCount() const { return references_; }
     void addReference() { ++references_; }
     void release() { --references_; }
@@ -19,8 +22,6 @@ public:
 protected:
     Counted() = default;
     ~Counted() = default;
-    Counted(const Counted &) = delete;
-    Counted &operator=(const Counted &) = delete;
 
 private:
     int references_ = 1;

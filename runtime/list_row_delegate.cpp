@@ -78,8 +78,9 @@ int ListRowDelegate::widthFor(const QString &item, const QStyleOptionViewItem &l
         margins_ = styleOf(option)->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget).width()
                    - option.fontMetrics.horizontalAdvance(option.text);
         const QFontMetricsF metrics(listOption.font);
-        for (char16_t code = 0; code < latin1Advances_.size(); ++code)
-            latin1Advances_[code] = code < 0x20 || (code >= 0x7F && code < 0xA0) ? -1 : metrics.horizontalAdvance(code);
+        for (std::size_t code = 0; code < latin1Advances_.size(); ++code)
+            latin1Advances_[code] =
+                code < 0x20 || (code >= 0x7F && code < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(char16_t(code)));
         measuredFont_ = listOption.font;
     }
     const QString shown = shownText(item);

@@ -9,6 +9,6 @@
 namespace Runtime {
 
 // Runs the program from its description to its end, then ends the process. Never returns.
-[[noreturn]] void ThunRTMain(const ProgramDescription &program);
+[[noreturn]] void ThunRTMain(const ProgramDescription &description);
 
 } // namespace Runtime

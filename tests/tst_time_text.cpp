@@ -28,8 +28,8 @@ public:
     UserLocale(const QString &locpath, const QStringList &assignments) : saved_(setlocale(LC_ALL, nullptr))
     {
         for (const char *name : {"LOCPATH", "LANG", "LC_ALL", "LC_TIME"}) {
-            savedEnvironment_.push_back(
-                {name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+            savedEnvironment_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                                                 : std::nullopt);
             qunsetenv(name);
         }
         qputenv("LOCPATH", locpath.toLocal8Bit());

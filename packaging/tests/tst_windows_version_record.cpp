@@ -132,7 +132,7 @@ private slots:
         QVERIFY(record);
         QCOMPARE(record->key, QStringLiteral("VS_VERSION_INFO"));
         QCOMPARE(record->value.size(), qsizetype(FixedFieldCount * 4));
-        QCOMPARE(qFromLittleEndian<quint32>(record->value.constData() + 4 * field), value);
+        QCOMPARE(qFromLittleEndian<quint32>(record->value.constData() + 4 * qsizetype(field)), value);
     }
 
     // One string table, for Spanish (Spain, modern sort) in UTF-16.

@@ -27,7 +27,7 @@ public:
     {
         if (!fits(count))
             return {};
-        const QByteArray taken = bytes_.mid(position_, count);
+        QByteArray taken = bytes_.mid(position_, count);
         position_ += count;
         return taken;
     }
@@ -104,7 +104,7 @@ std::optional<VersionNode> readNode(const QByteArray &data, qsizetype begin, qsi
     node.key = reader.string();
     reader.align();
     if (node.isText) {
-        const QByteArray units = reader.bytes(2 * valueLength);
+        const QByteArray units = reader.bytes(2 * qsizetype(valueLength));
         node.text = QString(reinterpret_cast<const QChar *>(units.constData()), units.size() / 2);
         while (node.text.endsWith(QChar(0)))
             node.text.chop(1);
