@@ -44,11 +44,11 @@ private slots:
     void megabyteNamePastedIsAppendedWhole()
     {
         const QString name = megabyteName();
-        paste(name);
+        program->enterName(name, true);
         QVERIFY2(program->nameBox()->text() == name,
                  qPrintable(QStringLiteral("the box holds %1 characters").arg(program->nameBox()->text().size())));
 
-        UserInput::click(agregar());
+        UserInput::click(program->agregar());
         QCOMPARE(program->items().size(), 1);
         QVERIFY2(program->items().first() == name,
                  qPrintable(QStringLiteral("the item has %1 characters").arg(program->items().first().size())));
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), program->nameBox());
 
         clickRow(0);
-        UserInput::click(eliminar());
+        UserInput::click(program->eliminar());
         QCOMPARE(program->items(), QStringList());
     }
 
@@ -83,25 +83,25 @@ private slots:
     void unusualNamesAreKeptAsTheyAre()
     {
         QFETCH(QString, name);
-        typeAndAdd(QStringLiteral("antes"));
-        paste(name);
+        program->addName(QStringLiteral("antes"));
+        program->enterName(name, true);
         QVERIFY(program->nameBox()->text() == name);
-        UserInput::click(agregar());
-        typeAndAdd(QStringLiteral("despues"));
+        UserInput::click(program->agregar());
+        program->addName(QStringLiteral("despues"));
         QVERIFY(program->items() == QStringList({QStringLiteral("antes"), name, QStringLiteral("despues")}));
 
         // Removing it leaves its neighbours as they were.
         clickRow(1);
-        UserInput::click(eliminar());
+        UserInput::click(program->eliminar());
         QCOMPARE(program->items(), QStringList({QStringLiteral("antes"), QStringLiteral("despues")}));
 
         // And removing a neighbour leaves it as it was.
-        paste(name);
-        UserInput::click(agregar());
+        program->enterName(name, true);
+        UserInput::click(program->agregar());
         clickRow(0);
-        UserInput::click(eliminar());
+        UserInput::click(program->eliminar());
         QVERIFY(program->items() == QStringList({QStringLiteral("despues"), name}));
-        QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
     }
 
     // The clicks go into the window's event queue all at once, the way a stuck mouse button or an
@@ -126,23 +126,23 @@ private slots:
         QCOMPARE(program->items(), expected);
         QCOMPARE(program->nameBox()->text(), QString());
         QCOMPARE(QApplication::focusWidget(), program->nameBox());
-        QCOMPARE(program->referenceCounts(), std::vector<int>(11, 1));
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
     }
 
     // Many clicks on the window behind the warning, "Eliminar" among them: one warning, and the
     // list as it was.
     void clicksBehindTheWarningDoNothing()
     {
-        typeAndAdd(QStringLiteral("Ana"));
-        typeAndAdd(QStringLiteral("Luis"));
+        program->addName(QStringLiteral("Ana"));
+        program->addName(QStringLiteral("Luis"));
 
         QWidget *boxDuringClicks = nullptr;
         int visibleBoxes = 0;
         QStringList itemsDuringClicks;
         ModalBoxWatcher watcher([&](QWidget *box) {
             for (int i = 0; i < 20; ++i) {
-                UserInput::click(eliminar());
-                UserInput::click(agregar());
+                UserInput::click(program->eliminar());
+                UserInput::click(program->agregar());
                 UserInput::clickRow(program->list(), 0);
             }
             boxDuringClicks = QApplication::activeModalWidget();
@@ -152,7 +152,7 @@ private slots:
             ModalBoxWatcher::clickFirstButton(box);
         });
 
-        UserInput::click(eliminar());
+        UserInput::click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QCOMPARE(watcher.seen().front().text, QStringLiteral("debe seleccionar un nombre de la lista"));
         QVERIFY(boxDuringClicks);
@@ -167,30 +167,11 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), program->nameBox());
 
         // The same clicks reach the window once the warning is closed.
-        UserInput::click(agregar());
+        UserInput::click(program->agregar());
         QCOMPARE(program->items(), QStringList({"Ana", "Luis", ""}));
     }
 
 private:
-    QPushButton *agregar() const { return program->button("cmdagregar"); }
-    QPushButton *eliminar() const { return program->button("cmdeliminar"); }
-
-    // Into the box with a click, over its whole text: through the clipboard and Ctrl+V.
-    void paste(const QString &text)
-    {
-        UserInput::click(program->nameBox());
-        UserInput::press(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-        UserInput::paste(program->nameBox(), text);
-    }
-
-    void typeAndAdd(const QString &text)
-    {
-        UserInput::click(program->nameBox());
-        UserInput::press(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-        UserInput::type(program->nameBox(), text);
-        UserInput::click(agregar());
-    }
-
     // Near the row's left end: a row of a million characters is far wider than the list.
     void clickRow(int row)
     {
