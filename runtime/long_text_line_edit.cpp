@@ -36,6 +36,35 @@ LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this] { changed(); });
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { changed(); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { changed(); });
+    QLineEditPrivate::get(this)->control->installEventFilter(this);
+}
+
+bool LongTextLineEdit::isLong() const
+{
+    return QLineEditPrivate::get(const_cast<LongTextLineEdit *>(this))->control->text().size() > LongText;
+}
+
+// The box's control gets no timer but its cursor's blink (this box has no password echo and no
+// keypad navigation). With a long text the blink is taken here and only the cursor is repainted.
+bool LongTextLineEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Timer || !isLong())
+        return QLineEdit::eventFilter(watched, event);
+    cursorHidden_ = !cursorHidden_;
+    update(cursorArea_);
+    return true;
+}
+
+void LongTextLineEdit::focusInEvent(QFocusEvent *event)
+{
+    QLineEdit::focusInEvent(event);
+    changed();
+}
+
+void LongTextLineEdit::focusOutEvent(QFocusEvent *event)
+{
+    QLineEdit::focusOutEvent(event);
+    changed();
 }
 
 void LongTextLineEdit::inputMethodEvent(QInputMethodEvent *event)
@@ -52,8 +81,7 @@ void LongTextLineEdit::changeEvent(QEvent *event)
 
 void LongTextLineEdit::paintEvent(QPaintEvent *event)
 {
-    QLineEditPrivate *d = QLineEditPrivate::get(this);
-    if (d->control->text().size() <= LongText)
+    if (!isLong())
         QLineEdit::paintEvent(event);
     else
         paintLongText();
@@ -147,8 +175,10 @@ void LongTextLineEdit::paintLongText()
 
     const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
     control->setCursorWidth(cursorWidth);
-    if (d->cursorVisible && !isReadOnly() && control->cursorBlinkStatus())
-        drawCursor(p, QPointF(topLeft.x() + cursor_.exactX, topLeft.y()), cursorWidth, line.ascent() + line.descent());
+    const qreal cursorHeight = line.ascent() + line.descent();
+    cursorArea_ = QRect(topLeft.x() + cix - 1, topLeft.y() - 1, cursorWidth + 3, qCeil(cursorHeight) + 2);
+    if (d->cursorVisible && !isReadOnly() && control->cursorBlinkStatus() && !cursorHidden_)
+        drawCursor(p, QPointF(topLeft.x() + cursor_.exactX, topLeft.y()), cursorWidth, cursorHeight);
 }
 
 // As QTextLayout draws it: the colours under it inverted, one device pixel wide at least.

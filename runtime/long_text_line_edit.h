@@ -26,11 +26,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isLong() const;
     void paintLongText();
     static void drawCursor(QPainter &p, QPointF at, int width, qreal height);
-    void changed() { ++revision_; }
+    // Every change restarts the cursor's blink in its shown phase, as QLineEdit does.
+    void changed()
+    {
+        ++revision_;
+        cursorHidden_ = false;
+    }
 
     // What was worked out for a revision of the text, the cursor and the selection.
     struct InView {
@@ -48,6 +57,10 @@ private:
     };
 
     quint64 revision_ = 0;
+    // The dark phase of the cursor's blink, which this box keeps itself for a long text: Qt's own
+    // blink asks where the cursor stands in the whole line at every phase.
+    bool cursorHidden_ = false;
+    QRect cursorArea_;
     Cursor cursor_;
     InView inView_;
 };

@@ -10,8 +10,11 @@
 #include "test_main.h"
 #include "user_input.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QSet>
 
 namespace {
 
@@ -100,6 +103,26 @@ private slots:
             QCOMPARE(box->cursorPosition(), plain->cursorPosition());
         }
         QCOMPARE(box->text(), longText());
+    }
+
+    // The box keeps the cursor's blink itself for a long text: it still blinks, in place.
+    void theCursorBlinks()
+    {
+        QLineEdit *box = program->nameBox();
+        UserInput::click(box);
+        box->setText(longText());
+        box->setCursorPosition(int(longText().size()) / 2);
+        QSet<QString> seen;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (elapsed.elapsed() < 1500) {
+            const QImage image = box->grab().toImage();
+            seen.insert(QString::fromLatin1(
+                QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes()).toBase64()));
+            QTest::qWait(50);
+        }
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(QApplication::focusWidget() == box);
     }
 
 private:
