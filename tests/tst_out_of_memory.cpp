@@ -165,7 +165,7 @@ private slots:
             box = shown;
             ModalBoxWatcher::clickFirstButton(shown);
         });
-        limit.emplace(rlim_t(6) << 20);
+        limit.emplace(rlim_t(8) << 20);
         UserInput::press(program->window(), Qt::Key_V, Qt::ControlModifier);
         QTRY_VERIFY(box);
         limit.reset();
