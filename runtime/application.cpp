@@ -9,6 +9,7 @@
 #include "runtime/form.h"
 #include "runtime/toolkit.h"
 #include "runtime/toolkit_application.h"
+#include "runtime/whole_frame_style.h"
 #include "runtime/window_system_requests.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@ Application::Application(const ProgramDescription &program) : name_(program.name
     QApplication::setQuitOnLastWindowClosed(false);
     prepareToolkit(program);
     answerWindowSystemRequests();
+    drawFramesWhole();
     Form::installAccessibility();
     installAccessibilityEvents();
 }
