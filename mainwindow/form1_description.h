@@ -49,7 +49,7 @@ inline constexpr std::array form1Controls{
 extern const char *const form1IconXpm[];
 
 inline constexpr Runtime::FormDescription form1Description{
-    Form1, u"Agregar y borrar Items", 5550, 4575, form1Controls, form1IconXpm};
+    Form1, u"Agregar y borrar Items", 5550, 4575, form1Controls, form1IconXpm, lblhora};
 
 namespace Checks {
 

@@ -11,6 +11,7 @@
 #include "runtime/program.h"
 #include "runtime/textbox.h"
 #include "runtime/timer.h"
+#include "runtime/window_default_font.h"
 #include "runtime/window_system_requests.h"
 
 #include <QAccessible>
@@ -68,15 +69,6 @@ QString installedFace(const QString &face)
     return face;
 }
 
-// The window's default font, used by every control that sets none. Small enough that the button
-// captions and a twelve-hour time text fit their boxes.
-QFont windowDefaultFont()
-{
-    QFont font(installedFace(QStringLiteral("MS Sans Serif")));
-    font.setPointSizeF(7.5);
-    return font;
-}
-
 QFont fontFor(const FontDescription &description, const QFont &windowFont)
 {
     if (description.face.empty())
@@ -125,13 +117,24 @@ Form::Form(Program &program)
     bindHandlers();
 }
 
+// The width of the label that shows the time of day, or 0 where the form has none.
+int Form::timeOfDayWidth() const
+{
+    const FormDescription &description = description_.startupForm;
+    for (const ControlDescription &control : description.controls) {
+        if (!description.timeOfDayLabel.empty() && control.name == description.timeOfDayLabel)
+            return twipsToPixels(control.width);
+    }
+    return 0;
+}
+
 void Form::setUpWindow()
 {
     const FormDescription &description = description_.startupForm;
     window_->setObjectName(QString::fromUtf8(description.name));
     window_->setWindowTitle(text(description.caption));
     window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
-    window_->setFont(windowDefaultFont());
+    window_->setFont(windowDefaultFont(installedFace(QStringLiteral("MS Sans Serif")), timeOfDayWidth()));
     // The layout does not follow the window: the frame keeps the client area at its stored size.
     window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     window_->setWindowFlags(fixedSizeWindowFlags());

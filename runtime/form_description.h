@@ -46,6 +46,9 @@ struct FormDescription {
     Twips clientWidth, clientHeight;
     std::span<const ControlDescription> controls;
     const char *const *iconXpm;
+    // The label that shows the time of day, if any: the window's default font is chosen at start
+    // so that the widest time of day in the user's locale fits it.
+    std::string_view timeOfDayLabel = {};
 };
 
 } // namespace Runtime
