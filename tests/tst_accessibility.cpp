@@ -8,6 +8,7 @@
 // leave the run time for the platform's bridge.
 #include "program_fixture.h"
 #include "test_main.h"
+#include "user_input.h"
 
 #include "runtime/accessibility_events.h"
 
@@ -219,8 +220,8 @@ private slots:
     // leaves the focus where it is.
     void labelsAddNoAccessKey()
     {
-        QTest::keyClick(program->nameBox(), Qt::Key_Tab);
-        QPushButton *agregar = program->button("cmdagregar");
+        UserInput::press(program->window(), Qt::Key_Tab);
+        QPushButton *agregar = program->agregar();
         QCOMPARE(QApplication::focusWidget(), agregar);
         for (const QChar letter : QStringLiteral("NOMBREHORA")) {
             QTest::keyClick(program->window()->windowHandle(), Qt::Key(letter.unicode()), Qt::AltModifier);
@@ -235,8 +236,7 @@ private slots:
         QVERIFY(box && box->textInterface());
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral(" "));
 
-        QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(program->nameBox(), QStringLiteral("Ana Luisa"));
+        program->enterName(QStringLiteral("Ana Luisa"));
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Ana Luisa"));
         QAccessibleTextInterface *text = box->textInterface();
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Ana Luisa"));
@@ -244,18 +244,14 @@ private slots:
 
     void listItemsAreReadable()
     {
-        for (const QString &name : {QStringLiteral("Ana"), QStringLiteral("Luis")}) {
-            QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(program->nameBox(), name);
-            QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
-        }
+        program->addNames({"Ana", "Luis"});
         QAccessibleInterface *list = accessible(program->list());
         QVERIFY(list);
         QCOMPARE(itemNames(list), (QStringList{"Ana", "Luis"}));
         QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
 
         QListWidget *widget = program->list();
-        QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(widget->item(1)).center());
+        UserInput::clickRow(widget, 1);
         QVERIFY(list->child(1)->state().selected);
         QVERIFY(!list->child(0)->state().selected);
     }
@@ -321,18 +317,11 @@ private slots:
         QFETCH(QStringList, mustNotSend);
 
         QListWidget *list = program->list();
-        for (const QString &name : names) {
-            QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(program->nameBox(), name);
-            QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
-        }
+        program->addNames(names);
         if (selected >= 0)
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(selected)).center());
-        if (!typed.isEmpty()) {
-            QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(program->nameBox(), typed);
-        }
+            UserInput::clickRow(list, selected);
+        if (!typed.isEmpty())
+            program->enterName(typed);
         QWidget *first = program->window()->findChild<QWidget *>(focusFirst);
         QVERIFY(first);
         first->setFocus(Qt::TabFocusReason);
@@ -359,8 +348,8 @@ private slots:
             opened = menu;
             if (!menu)
                 return;
-            QTest::keyClick(menu, Qt::Key_Down);
-            QTest::keyClick(menu, Qt::Key_Escape);
+            UserInput::press(menu, Qt::Key_Down);
+            UserInput::press(menu, Qt::Key_Escape);
         });
         // What the toolkit makes of the menu key.
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center());
@@ -375,12 +364,10 @@ private slots:
     // sound like something new.
     void announcementLeavesWithTheFocus()
     {
-        QTest::keyClick(program->nameBox(), Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(program->nameBox(), QStringLiteral("Ana"));
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        program->addName(QStringLiteral("Ana"));
         QCOMPARE(program->nameBox()->accessibleDescription(), QStringLiteral("Ana agregado a la lista"));
-        QTest::keyClick(program->nameBox(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), program->button("cmdagregar"));
+        UserInput::press(program->window(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), program->agregar());
         QCOMPARE(program->nameBox()->accessibleDescription(), QString());
     }
 
@@ -400,7 +387,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, said);
         program->nameBox()->setText(name);
-        QTest::mouseClick(program->button("cmdagregar"), Qt::LeftButton);
+        UserInput::click(program->agregar());
         QCOMPARE(program->nameBox()->accessibleDescription(), said);
     }
 
