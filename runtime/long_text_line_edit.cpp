@@ -22,8 +22,7 @@ namespace Runtime {
 
 namespace {
 
-// QLineEdit's own margins around the line of text, in pixels.
-constexpr int verticalMargin = 1;
+// QLineEdit's own margin left and right of the line of text, in pixels.
 constexpr int horizontalMargin = 2;
 
 // Glyphs beyond the edges of the box are drawn as well, so that a glyph cut by an edge is whole.
@@ -41,7 +40,7 @@ LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent)
 
 bool LongTextLineEdit::isLong() const
 {
-    return QLineEditPrivate::get(const_cast<LongTextLineEdit *>(this))->control->text().size() > LongText;
+    return text().size() > LongText;
 }
 
 // The box's control gets no timer but its cursor's blink (this box has no password echo and no
