@@ -74,13 +74,13 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(bool, pasted);
-        enterName(name, pasted);
+        program->enterName(name, pasted);
         QCOMPARE(program->nameBox()->text().size(), name.size());
         QVERIFY(program->nameBox()->text() == name);
 
         const auto references = program->referenceCounts();
         const ModalBoxWatcher watcher;
-        click(agregar());
+        click(program->agregar());
         QCOMPARE(program->list()->count(), 1);
         QVERIFY(program->list()->item(0)->text() == name);
         QCOMPARE(program->nameBox()->text(), QString());
@@ -93,28 +93,28 @@ private slots:
     void addRightAfterStartThenAgain()
     {
         QCOMPARE(program->nameBox()->text(), QStringLiteral(" "));
-        click(agregar());
+        click(program->agregar());
         QCOMPARE(program->items(), QStringList{QStringLiteral(" ")});
         QCOMPARE(program->nameBox()->text(), QString());
         QVERIFY(hasFocus(program->nameBox()));
-        click(agregar());
+        click(program->agregar());
         QCOMPARE(program->items(), (QStringList{QStringLiteral(" "), QString()}));
         QVERIFY(hasFocus(program->nameBox()));
     }
 
     void addDuplicateKeepsBoth()
     {
-        addName(QStringLiteral("Ana"));
-        addName(QStringLiteral("Ana"));
+        program->addName(QStringLiteral("Ana"));
+        program->addName(QStringLiteral("Ana"));
         QCOMPARE(program->items(), (QStringList{"Ana", "Ana"}));
     }
 
     void addWhileSelectedAppendsAndLeavesTheSelection()
     {
-        addNames({"a", "b", "c"});
+        program->addNames({"a", "b", "c"});
         clickRow(program->list(), 1);
         QCOMPARE(listIndex(), 1);
-        addName(QStringLiteral("d"));
+        program->addName(QStringLiteral("d"));
         QCOMPARE(program->items(), (QStringList{"a", "b", "c", "d"}));
         QCOMPARE(listIndex(), 1);
         QCOMPARE(program->list()->selectedItems().value(0)->text(), QStringLiteral("b"));
@@ -131,11 +131,11 @@ private slots:
     void removeWithNothingSelectedWarns()
     {
         QFETCH(QStringList, names);
-        addNames(names);
-        enterName(QStringLiteral("a medias"));
+        program->addNames(names);
+        program->enterName(QStringLiteral("a medias"));
         const auto references = program->referenceCounts();
         const ModalBoxWatcher watcher;
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QVERIFY(isWarning(watcher.seen().front()));
         QCOMPARE(program->items(), names);
@@ -146,22 +146,22 @@ private slots:
 
     void removeTakesExactlyTheSelectedItem()
     {
-        addNames({"a", "b", "c"});
+        program->addNames({"a", "b", "c"});
         clickRow(program->list(), 1);
         const auto references = program->referenceCounts();
         {
             const ModalBoxWatcher watcher;
-            click(eliminar());
+            click(program->eliminar());
             QVERIFY(watcher.seen().empty());
         }
         QCOMPARE(program->items(), (QStringList{"a", "c"}));
-        QCOMPARE(focused(), eliminar()); // not moved into the box
+        QCOMPARE(focused(), program->eliminar()); // not moved into the box
         QCOMPARE(program->referenceCounts(), references);
         // Nothing is selected afterwards: a further click warns instead of taking a neighbour.
         QCOMPARE(listIndex(), -1);
         QVERIFY(program->list()->selectedItems().isEmpty());
         const ModalBoxWatcher watcher;
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QVERIFY(isWarning(watcher.seen().front()));
         QCOMPARE(program->items(), (QStringList{"a", "c"}));
@@ -169,12 +169,12 @@ private slots:
 
     void removeTheOnlyItemThenWarn()
     {
-        addName(QStringLiteral("solo"));
+        program->addName(QStringLiteral("solo"));
         clickRow(program->list(), 0);
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(program->list()->count(), 0);
         const ModalBoxWatcher watcher;
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QVERIFY(isWarning(watcher.seen().front()));
         QVERIFY(hasFocus(program->nameBox()));
@@ -189,12 +189,12 @@ private slots:
     void removeOneOfTwoEqualNames()
     {
         QFETCH(int, row);
-        addNames({"Ana", "Luis", "Ana"});
+        program->addNames({"Ana", "Luis", "Ana"});
         const int kept = 2 - row;
         QListWidgetItem *keptItem = program->list()->item(kept);
         QListWidgetItem *luis = program->list()->item(1);
         clickRow(program->list(), row);
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(program->items(), (row == 0 ? QStringList{"Luis", "Ana"} : QStringList{"Ana", "Luis"}));
         QVERIFY(program->list()->item(row == 0 ? 1 : 0) == keptItem);
         QVERIFY(program->list()->item(row == 0 ? 0 : 1) == luis);
@@ -214,7 +214,7 @@ private slots:
             QCOMPARE(message->windowModality(), Qt::ApplicationModal);
             ModalBoxWatcher::clickFirstButton(box);
         });
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         const SeenBox &box = watcher.seen().front();
         QCOMPARE(box.className, QStringLiteral("QMessageBox"));
@@ -239,10 +239,10 @@ private slots:
             const int items = program->list()->count();
             const QString text = program->nameBox()->text();
             const int errors = program->untrappedErrors();
-            click(agregar());
-            agregarBlocked =
-                program->list()->count() == items && program->nameBox()->text() == text && !agregar()->isDown();
-            click(eliminar());
+            click(program->agregar());
+            agregarBlocked = program->list()->count() == items && program->nameBox()->text() == text
+                             && !program->agregar()->isDown();
+            click(program->eliminar());
             eliminarBlocked = QApplication::activeModalWidget() == box && program->untrappedErrors() == errors;
             const QString before = clock->text();
             const int reads = countingClock.readings();
@@ -250,7 +250,7 @@ private slots:
                 QTest::qWaitFor([&] { return clock->text() != before && countingClock.readings() > reads; }, 2000);
             ModalBoxWatcher::clickFirstButton(box);
         });
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QVERIFY(agregarBlocked);
         QVERIFY(eliminarBlocked);
@@ -270,7 +270,7 @@ private slots:
     void warningClosedAnyWayResumesTheHandler()
     {
         QFETCH(QString, how);
-        addName(QStringLiteral("uno"));
+        program->addName(QStringLiteral("uno"));
         const auto references = program->referenceCounts();
         const ModalBoxWatcher watcher([how](QWidget *box) {
             if (how == "button")
@@ -282,7 +282,7 @@ private slots:
             else
                 qobject_cast<QDialog *>(box)->reject();
         });
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(hasFocus(program->nameBox()));
@@ -294,9 +294,9 @@ private slots:
 
     void spaceClicksTheFocusedButton()
     {
-        enterName(QStringLiteral("Ana"));
+        program->enterName(QStringLiteral("Ana"));
         press(program->window(), Qt::Key_Tab);
-        QCOMPARE(focused(), agregar());
+        QCOMPARE(focused(), program->agregar());
         press(program->window(), Qt::Key_Space);
         QCOMPARE(program->items(), QStringList{"Ana"});
         QCOMPARE(program->nameBox()->text(), QString());
@@ -304,7 +304,7 @@ private slots:
 
         press(program->window(), Qt::Key_Tab);
         press(program->window(), Qt::Key_Tab);
-        QCOMPARE(focused(), eliminar());
+        QCOMPARE(focused(), program->eliminar());
         const ModalBoxWatcher watcher([](QWidget *box) { press(box, Qt::Key_Escape); });
         press(program->window(), Qt::Key_Space);
         QCOMPARE(watcher.seen().size(), std::size_t(1));
@@ -314,7 +314,7 @@ private slots:
 
     void arrowKeysSelectWhatEliminarRemoves()
     {
-        addNames({"a", "b", "c", "d"});
+        program->addNames({"a", "b", "c", "d"});
         QVERIFY(hasFocus(program->nameBox()));
         press(program->window(), Qt::Key_Backtab, Qt::ShiftModifier);
         QCOMPARE(focused(), program->list());
@@ -325,7 +325,7 @@ private slots:
         QCOMPARE(listIndex(), 2);
         press(program->window(), Qt::Key_Backtab, Qt::ShiftModifier);
         press(program->window(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(focused(), eliminar());
+        QCOMPARE(focused(), program->eliminar());
         press(program->window(), Qt::Key_Space);
         QCOMPARE(program->items(), (QStringList{"a", "b", "d"}));
 
@@ -335,7 +335,7 @@ private slots:
         press(program->window(), Qt::Key_End);
         press(program->window(), Qt::Key_Up);
         QCOMPARE(listIndex(), 1);
-        click(eliminar());
+        click(program->eliminar());
         QCOMPARE(program->items(), (QStringList{"a", "d"}));
     }
 
@@ -355,8 +355,8 @@ private slots:
         const QStringList before{"uno", "dos"};
         const QStringList appended{"uno", "dos", "tres"};
 
-        addNames(before);
-        enterName(QStringLiteral("tres"));
+        program->addNames(before);
+        program->enterName(QStringLiteral("tres"));
         if (step.selected)
             clickRow(program->list(), 1);
         const auto references = program->referenceCounts();
@@ -392,17 +392,17 @@ private slots:
         Runtime::ListBox &list = listBox();
         for (int i = 0; i < Runtime::ListBox::MaximumItems - 1; ++i)
             QVERIFY(list.AddItem(QString::number(i)) == Runtime::Ok);
-        addName(QStringLiteral("\u00FAltimo"));
+        program->addName(QStringLiteral("\u00FAltimo"));
         QCOMPARE(program->list()->count(), 32768);
         QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("\u00FAltimo"));
 
         // The next append is a failure like any other: reported, the box keeps its text.
-        enterName(QStringLiteral("de m\u00E1s"));
+        program->enterName(QStringLiteral("de m\u00E1s"));
         const auto references = program->referenceCounts();
         const int errors = program->untrappedErrors();
         {
             const ModalBoxWatcher watcher;
-            click(agregar());
+            click(program->agregar());
             QCOMPARE(watcher.seen().size(), std::size_t(1));
             QCOMPARE(watcher.seen().front().text,
                      Runtime::errorBoxText(Runtime::RuntimeError(Runtime::ListFull, list.name(), Operation::AddItem)));
@@ -413,7 +413,7 @@ private slots:
         QCOMPARE(program->list()->item(32766)->text(), QStringLiteral("32766"));
         QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("\u00FAltimo"));
         QCOMPARE(program->nameBox()->text(), QStringLiteral("de m\u00E1s"));
-        QCOMPARE(focused(), agregar());
+        QCOMPARE(focused(), program->agregar());
         QCOMPARE(program->referenceCounts(), references);
         QVERIFY(list.AddItem(QStringLiteral("x"), 0) == Runtime::ListFull);
 
@@ -423,7 +423,7 @@ private slots:
         QCOMPARE(program->list()->selectedItems().value(0)->text(), QStringLiteral("\u00FAltimo"));
         {
             const ModalBoxWatcher watcher;
-            click(eliminar());
+            click(program->eliminar());
             QVERIFY(watcher.seen().empty());
         }
         QCOMPARE(program->list()->count(), 32767);
@@ -431,15 +431,13 @@ private slots:
         QCOMPARE(listIndex(), -1);
 
         // And there is room for one again.
-        click(agregar());
+        click(program->agregar());
         QCOMPARE(program->list()->count(), 32768);
         QCOMPARE(program->list()->item(32767)->text(), QStringLiteral("de m\u00E1s"));
         QCOMPARE(program->referenceCounts(), references);
     }
 
 private:
-    QPushButton *agregar() const { return program->agregar(); }
-    QPushButton *eliminar() const { return program->eliminar(); }
     // Where the window's keyboard focus is (also while another window, an error box, is active).
     QWidget *focused() const { return program->window()->focusWidget(); }
     // The window is active again and the user's keyboard focus is in the widget.
@@ -456,10 +454,6 @@ private:
             return -2;
         return index;
     }
-
-    void enterName(const QString &name, bool pasted = false) { program->enterName(name, pasted); }
-    void addName(const QString &name) { program->addName(name); }
-    void addNames(const QStringList &names) { program->addNames(names); }
 
     std::unique_ptr<RunningProgram> program;
 };
