@@ -25,7 +25,8 @@ void forward(QAccessibleEvent *event)
         return;
     }
     // Qt has already applied a table's model change to the table's interface before it called
-    // the handler, and the bridge has nothing to send for it; a second pass would apply it twice.
+    // the handler, and the bridge of Qt 6.4 sends nothing for it; a second pass would apply it
+    // twice. (A later Qt whose bridge sends rows inserted and removed needs another way here.)
     if (event->type() == QAccessible::TableModelChanged)
         return;
     // The platform's bridge is reached only through updateAccessibility with no handler installed.
