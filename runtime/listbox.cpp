@@ -7,6 +7,7 @@
 #include "runtime/form.h"
 #include "runtime/list_row_delegate.h"
 
+#include <QAccessible>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QListWidget>
@@ -81,6 +82,9 @@ QString spokenName(const QString &item)
 // telling: the operation itself has been done and must not be reported as failed.
 void tell(Form &form, const QString &item, const QString &what) noexcept
 {
+    // With no screen reader listening there is no one to tell, and an append stays as cheap as the list's own.
+    if (!QAccessible::isActive())
+        return;
     try {
         form.announce(spokenName(item) + what);
     } catch (const std::bad_alloc &) {
