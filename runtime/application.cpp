@@ -7,6 +7,7 @@
 #include "runtime/accessibility_events.h"
 #include "runtime/display_failure.h"
 #include "runtime/form.h"
+#include "runtime/long_text_accessible.h"
 #include "runtime/toolkit.h"
 #include "runtime/toolkit_application.h"
 #include "runtime/whole_frame_style.h"
@@ -28,6 +29,7 @@ Application::Application(const ProgramDescription &program) : name_(program.name
     answerWindowSystemRequests();
     drawFramesWhole();
     Form::installAccessibility();
+    LongTextAccessible::install();
     installAccessibilityEvents();
 }
 

@@ -11,6 +11,7 @@
 #include "user_input.h"
 
 #include "runtime/accessibility_events.h"
+#include "runtime/long_text_line_edit.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -240,6 +241,96 @@ private slots:
         QCOMPARE(box->text(QAccessible::Value), QStringLiteral("Ana Luisa"));
         QAccessibleTextInterface *text = box->textInterface();
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Ana Luisa"));
+    }
+
+    // A screen reader asks the box for the character, word, sentence or line at, before and after
+    // an offset, at every caret move. The box answers as Qt's own line edit does for the same text
+    // and caret, with a short text and with one longer than the box reads whole (such answers
+    // come from the text around the offset).
+    void nameBoxReadsLikeALineEdit_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QString sentences = QStringLiteral("Ana Luisa. ¿Beto come pan, y tú? 😀 fin\u0301 del día! ");
+        QTest::newRow("a short name") << sentences;
+        QString longText;
+        while (longText.size() <= 3 * Runtime::LongTextLineEdit::LongText)
+            longText += sentences;
+        QTest::newRow("a long name") << longText;
+    }
+    void nameBoxReadsLikeALineEdit()
+    {
+        QFETCH(QString, text);
+        program->enterName(text, true);
+        QLineEdit plain;
+        plain.setText(text);
+        QAccessibleInterface *box = accessible(program->nameBox());
+        QAccessibleInterface *qtOwn = accessible(&plain);
+        QVERIFY(box && qtOwn && box != qtOwn);
+        QAccessibleTextInterface *ours = box->textInterface();
+        QAccessibleTextInterface *theirs = qtOwn->textInterface();
+        QVERIFY(ours && theirs && box->editableTextInterface());
+        QCOMPARE(ours->characterCount(), theirs->characterCount());
+        QCOMPARE(box->text(QAccessible::Value), qtOwn->text(QAccessible::Value));
+        QCOMPARE(box->state().editable, qtOwn->state().editable);
+        QCOMPARE(box->state().selectableText, qtOwn->state().selectableText);
+
+        const int size = int(text.size());
+        const int emoji = int(text.indexOf(QStringLiteral("😀")));
+        const int middle = size / 2;
+        const QList<int> offsets{-3,         -2,       -1,        0,         1,          4,
+                                 5,          emoji,    emoji + 1, emoji + 2, middle - 1, middle,
+                                 middle + 1, size - 2, size - 1,  size,      size + 1};
+        const QList<QAccessible::TextBoundaryType> boundaries{QAccessible::CharBoundary,      QAccessible::WordBoundary,
+                                                              QAccessible::SentenceBoundary,  QAccessible::LineBoundary,
+                                                              QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
+        for (const int caret : {0, middle, size}) {
+            ours->setCursorPosition(caret);
+            theirs->setCursorPosition(caret);
+            QCOMPARE(ours->cursorPosition(), theirs->cursorPosition());
+            for (const QAccessible::TextBoundaryType boundary : boundaries) {
+                for (const int offset : offsets) {
+                    using Ask =
+                        QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
+                    for (const Ask ask : {Ask(&QAccessibleTextInterface::textBeforeOffset),
+                                          Ask(&QAccessibleTextInterface::textAtOffset),
+                                          Ask(&QAccessibleTextInterface::textAfterOffset)}) {
+                        int ourStart = 0, ourEnd = 0, theirStart = 0, theirEnd = 0;
+                        const QString ourAnswer = (ours->*ask)(offset, boundary, &ourStart, &ourEnd);
+                        // Qt's own never returns from the sentence at the end of the text; the box
+                        // answers with the last sentence, as Qt does for the last word.
+                        const int at = offset == -2 ? caret : offset == -1 ? size : offset;
+                        const bool qtHangs = ask == Ask(&QAccessibleTextInterface::textAtOffset)
+                                             && boundary == QAccessible::SentenceBoundary && at == size;
+                        const QString theirAnswer =
+                            (theirs->*ask)(qtHangs ? size - 1 : offset, boundary, &theirStart, &theirEnd);
+                        const QString where = QStringLiteral("caret %1, boundary %2, offset %3")
+                                                  .arg(caret)
+                                                  .arg(int(boundary))
+                                                  .arg(offset);
+                        QVERIFY2(ourAnswer == theirAnswer && ourStart == theirStart && ourEnd == theirEnd,
+                                 qPrintable(where
+                                            + QStringLiteral(": %1-%2 against %3-%4")
+                                                  .arg(ourStart)
+                                                  .arg(ourEnd)
+                                                  .arg(theirStart)
+                                                  .arg(theirEnd)));
+                    }
+                }
+            }
+        }
+
+        // Selection and editing by the screen reader, the same way.
+        for (QAccessibleTextInterface *either : {ours, theirs})
+            either->setSelection(0, 4, 9);
+        int ourStart = 0, ourEnd = 0, theirStart = 0, theirEnd = 0;
+        ours->selection(0, &ourStart, &ourEnd);
+        theirs->selection(0, &theirStart, &theirEnd);
+        QCOMPARE(std::pair(ourStart, ourEnd), std::pair(theirStart, theirEnd));
+        QCOMPARE(ours->selectionCount(), theirs->selectionCount());
+        QCOMPARE(ours->text(4, 9), theirs->text(4, 9));
+        box->editableTextInterface()->replaceText(0, 3, QStringLiteral("Eva"));
+        qtOwn->editableTextInterface()->replaceText(0, 3, QStringLiteral("Eva"));
+        QCOMPARE(program->nameBox()->text(), plain.text());
     }
 
     void listItemsAreReadable()
