@@ -15,9 +15,9 @@
 // Each prints one line. Input goes through the window as a person gives it (QTest's QWindow
 // functions); each step is timed until the program has handled every event it led to and
 // painted. bench/huge_names runs them in a real X display with a window manager.
-#include "runtime/application.h"
-#include "runtime/form.h"
-#include "runtime/program.h"
+#include "runtime/app/application.h"
+#include "runtime/forms/form.h"
+#include "runtime/program/program.h"
 #include "startup/program.h"
 
 #include <QApplication>

@@ -14,10 +14,10 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_list_commands [repetitions]
 //   (BENCH_VERBOSE=1 prints every sample as it is taken)
-#include "runtime/application.h"
-#include "runtime/form.h"
-#include "runtime/listbox.h"
-#include "runtime/program.h"
+#include "runtime/app/application.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/listbox.h"
+#include "runtime/program/program.h"
 #include "startup/program.h"
 
 #include <QApplication>

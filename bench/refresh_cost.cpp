@@ -9,10 +9,10 @@
 //   refresh_cost count ITERATIONS    each loop run once, for callgrind to count one of them:
 //     valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*refreshLoop*' refresh_cost count 20000
 #include "mainwindow/form1_description.h"
-#include "runtime/application.h"
-#include "runtime/clock.h"
-#include "runtime/form.h"
-#include "runtime/program.h"
+#include "runtime/app/application.h"
+#include "runtime/forms/form.h"
+#include "runtime/program/program.h"
+#include "runtime/program/time.h"
 #include "startup/program.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 // "Eliminar". After every action the list, its selection, the box and the focus must be what the
 // model of the two commands says (tests/name_list_actions.h, shared with tst_list_model); a
 // difference aborts with the action that showed it.
-#include "runtime/application.h"
+#include "runtime/app/application.h"
 #include "startup/program.h"
 #include "tests/name_list_actions.h"
 #include "tests/program_fixture.h"

@@ -5,9 +5,9 @@
 #include "mainwindow/clock_refresh.h"
 
 #include "mainwindow/form1_description.h"
-#include "runtime/clock.h"
-#include "runtime/form.h"
-#include "runtime/label.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/label.h"
+#include "runtime/program/time.h"
 
 namespace MainWindow {
 

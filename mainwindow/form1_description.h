@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/form_description.h"
+#include "runtime/description/form_description.h"
 
 #include <algorithm>
 #include <array>

@@ -5,10 +5,10 @@
 #include "mainwindow/name_list_commands.h"
 
 #include "mainwindow/form1_description.h"
-#include "runtime/form.h"
-#include "runtime/listbox.h"
-#include "runtime/msgbox.h"
-#include "runtime/textbox.h"
+#include "runtime/forms/form.h"
+#include "runtime/forms/listbox.h"
+#include "runtime/forms/textbox.h"
+#include "runtime/program/msgbox.h"
 
 #include <cstdint>
 

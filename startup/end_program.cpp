@@ -4,7 +4,7 @@
 
 #include "startup/end_program.h"
 
-#include "runtime/end.h"
+#include "runtime/program/end.h"
 
 namespace Startup {
 

@@ -4,10 +4,9 @@
 
 #pragma once
 
-#include "runtime/counted.h"
-#include "runtime/form.h"
-#include "runtime/program.h"
-#include "runtime/runtime_error.h"
+#include "runtime/core/counted.h"
+#include "runtime/core/runtime_error.h"
+#include "runtime/forms/form.h"
 
 #include <new>
 #include <optional>
@@ -38,7 +37,7 @@ Runtime::Status handler(Runtime::Form &window)
     }
     if (!error)
         return Runtime::Ok;
-    window.program().untrappedErrors().take(*error);
+    window.untrappedErrors().take(*error);
     return error->status();
 }
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "runtime/thunrtmain.h"
+#include "runtime/app/thunrtmain.h"
 #include "startup/program.h"
 
 int main()

@@ -7,7 +7,7 @@
 #include "mainwindow/clock_refresh.h"
 #include "mainwindow/form1_description.h"
 #include "mainwindow/name_list_commands.h"
-#include "runtime/binding_checks.h"
+#include "runtime/description/binding_checks.h"
 #include "startup/end_program.h"
 #include "startup/handler_frame.h"
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/program_description.h"
+#include "runtime/description/program_description.h"
 
 namespace Startup {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "mainwindow/form1_description.h"
-#include "runtime/operation.h"
+#include "runtime/core/operation.h"
 
 #include <QMetaType>
 

@@ -5,7 +5,7 @@
 #include "name_list_actions.h"
 
 #include "program_fixture.h"
-#include "runtime/listbox.h"
+#include "runtime/forms/listbox.h"
 #include "user_input.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "program_fixture.h"
 
 #include "mainwindow/form1_description.h"
-#include "runtime/control.h"
+#include "runtime/forms/control.h"
 #include "startup/program.h"
 #include "user_input.h"
 

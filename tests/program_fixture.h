@@ -4,10 +4,10 @@
 
 #pragma once
 
-#include "runtime/clock.h"
-#include "runtime/fault_plan.h"
-#include "runtime/form.h"
-#include "runtime/program.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/fault_plan.h"
+#include "runtime/forms/form.h"
+#include "runtime/program/program.h"
 
 #include <QString>
 #include <QStringList>

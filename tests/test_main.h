@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "runtime/application.h"
+#include "runtime/app/application.h"
 #include "startup/program.h"
 
 #include <QTest>

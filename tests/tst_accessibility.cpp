@@ -10,8 +10,8 @@
 #include "test_main.h"
 #include "user_input.h"
 
-#include "runtime/accessibility_events.h"
-#include "runtime/long_text_line_edit.h"
+#include "runtime/platform/accessibility_events.h"
+#include "runtime/widgets/long_text_line_edit.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

@@ -7,9 +7,9 @@
 // and a failing write reported once however many ticks fail.
 #include "mainwindow/form1_description.h"
 #include "program_fixture.h"
-#include "runtime/clock.h"
-#include "runtime/error_text.h"
-#include "runtime/runtime_error.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/error_text.h"
+#include "runtime/core/runtime_error.h"
 #include "test_main.h"
 #include "user_input.h"
 

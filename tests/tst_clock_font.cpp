@@ -9,7 +9,7 @@
 #include "program_fixture.h"
 #include "test_main.h"
 
-#include "runtime/clock.h"
+#include "runtime/core/clock.h"
 
 #include <QFontMetricsF>
 #include <QGlyphRun>

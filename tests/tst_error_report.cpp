@@ -6,9 +6,9 @@
 // then the technical line that names the operation, the control and the status; the box's button
 // looks like the warning's.
 #include "program_fixture.h"
-#include "runtime/error_text.h"
-#include "runtime/listbox.h"
-#include "runtime/status.h"
+#include "runtime/core/error_text.h"
+#include "runtime/core/status.h"
+#include "runtime/forms/listbox.h"
 #include "test_main.h"
 #include "user_input.h"
 

@@ -8,7 +8,7 @@
 #include "program_fixture.h"
 #include "test_main.h"
 
-#include "runtime/control.h"
+#include "runtime/forms/control.h"
 #include "startup/program.h"
 
 #include <QAction>

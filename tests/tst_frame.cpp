@@ -8,8 +8,8 @@
 // the program goes on with its list. A burst of failures opens one box, not one per failure.
 #include "failing_steps.h"
 #include "program_fixture.h"
-#include "runtime/fault_plan.h"
-#include "runtime/operation.h"
+#include "runtime/core/fault_plan.h"
+#include "runtime/core/operation.h"
 #include "test_main.h"
 #include "user_input.h"
 

@@ -7,10 +7,10 @@
 // and keyboard use.
 #include "failing_steps.h"
 #include "program_fixture.h"
-#include "runtime/clock.h"
-#include "runtime/error_text.h"
-#include "runtime/listbox.h"
-#include "runtime/runtime_error.h"
+#include "runtime/core/clock.h"
+#include "runtime/core/error_text.h"
+#include "runtime/core/runtime_error.h"
+#include "runtime/forms/listbox.h"
 #include "test_main.h"
 #include "user_input.h"
 

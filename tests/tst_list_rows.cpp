@@ -6,7 +6,7 @@
 // high whatever its name holds, and the sideways scroll reaching the end of the widest name after
 // every append and removal.
 #include "program_fixture.h"
-#include "runtime/list_row_delegate.h"
+#include "runtime/widgets/list_row_delegate.h"
 #include "test_main.h"
 #include "user_input.h"
 

@@ -6,7 +6,7 @@
 // would, to the pixel, wherever the cursor and the selection are, and a click lands where it
 // would land in Qt's own box.
 #include "program_fixture.h"
-#include "runtime/long_text_line_edit.h"
+#include "runtime/widgets/long_text_line_edit.h"
 #include "test_main.h"
 #include "user_input.h"
 

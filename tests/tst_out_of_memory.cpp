@@ -8,7 +8,7 @@
 // program goes on.
 #include "failing_steps.h"
 #include "program_fixture.h"
-#include "runtime/error_text.h"
+#include "runtime/core/error_text.h"
 #include "startup/handler_frame.h"
 #include "test_main.h"
 #include "user_input.h"

@@ -4,7 +4,7 @@
 
 // The text of a time of day follows the user's LC_TIME: the locale's own time form, with no date
 // and no zone, decoded rightly whatever the locale's codeset.
-#include "runtime/clock.h"
+#include "runtime/core/clock.h"
 #include "test_main.h"
 
 #include <QProcess>

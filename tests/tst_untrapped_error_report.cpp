@@ -6,7 +6,7 @@
 // box, when it is only written, how often a line is written while a box is open, and when an error
 // that keeps coming is shown again. Each row is a run of timed events; the box stays open from
 // the error that opened it until the next "close".
-#include "runtime/untrapped_error_report.h"
+#include "runtime/core/untrapped_error_report.h"
 
 #include <QRegularExpression>
 #include <QStringList>

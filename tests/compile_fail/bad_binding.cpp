@@ -4,7 +4,7 @@
 
 // Must not compile: a binding table with one fault, chosen by the build, checked against Form1.
 #include "mainwindow/form1_description.h"
-#include "runtime/binding_checks.h"
+#include "runtime/description/binding_checks.h"
 
 namespace {
 

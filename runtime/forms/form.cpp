@@ -1,0 +1,259 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "runtime/forms/form.h"
+
+#include "runtime/forms/command_button.h"
+#include "runtime/forms/label.h"
+#include "runtime/forms/listbox.h"
+#include "runtime/forms/textbox.h"
+#include "runtime/forms/timer.h"
+#include "runtime/platform/accessibility_announcement.h"
+#include "runtime/platform/window_system_requests.h"
+#include "runtime/widgets/window_default_font.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Runtime {
+
+namespace {
+
+// Closing the window by its frame ends the program the same way End does.
+class FormWindow : public QWidget {
+public:
+    explicit FormWindow(Form &form) : form_(form) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        event->accept();
+        form_.end();
+    }
+
+private:
+    Form &form_;
+};
+
+// Screen readers take a plain widget for a part of a window; the form is the program's window,
+// and they read its title as its name.
+QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
+{
+    if (auto *window = dynamic_cast<FormWindow *>(object))
+        return Announcement::windowInterface(window);
+    return nullptr;
+}
+
+// The face a form asks for if it is installed, else the first installed of its substitutes. Qt
+// given a face that is missing first has fontconfig sort every font for a fallback, which costs
+// milliseconds of start-up for each such face before the substitutes are tried.
+QString installedFace(const QString &face)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &candidate : QStringList{face} + QFont::substitutes(face)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+    return face;
+}
+
+QFont fontFor(const FontDescription &description, const QFont &windowFont)
+{
+    if (description.face.empty())
+        return windowFont;
+    QFont font(installedFace(QString::fromUtf16(description.face.data(), qsizetype(description.face.size()))));
+    font.setPointSizeF(description.points);
+    font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+std::unique_ptr<Control> makeControl(Form &form, const ControlDescription &description, QWidget *parent)
+{
+    switch (description.kind) {
+    case ControlKind::Label: return std::make_unique<Label>(form, description, parent);
+    case ControlKind::TextBox: return std::make_unique<TextBox>(form, description, parent);
+    case ControlKind::CommandButton: return std::make_unique<CommandButton>(form, description, parent);
+    case ControlKind::ListBox: return std::make_unique<ListBox>(form, description, parent);
+    case ControlKind::Timer: return std::make_unique<Timer>(form, description, parent);
+    }
+    return nullptr;
+}
+
+QString text(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+} // namespace
+
+void Form::installAccessibility()
+{
+    QAccessible::installFactory(formWindowInterface);
+}
+
+Form::Form(const ProgramDescription &description, const FormServices &services)
+    : description_(description),
+      services_(services),
+      window_(std::make_unique<FormWindow>(*this)),
+      announcement_(std::make_unique<Announcement>(window_.get()))
+{
+    setUpWindow();
+    makeControls();
+    nameControlsByTheirLabels();
+    setTabOrder();
+    focusFirstInTabOrder();
+    bindHandlers();
+}
+
+// The width of the label that shows the time of day, or 0 where the form has none.
+int Form::timeOfDayWidth() const
+{
+    const FormDescription &description = description_.startupForm;
+    for (const ControlDescription &control : description.controls) {
+        if (!description.timeOfDayLabel.empty() && control.name == description.timeOfDayLabel)
+            return twipsToPixels(control.width);
+    }
+    return 0;
+}
+
+void Form::setUpWindow()
+{
+    const FormDescription &description = description_.startupForm;
+    window_->setObjectName(QString::fromUtf8(description.name));
+    window_->setWindowTitle(text(description.caption));
+    window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
+    window_->setFont(windowDefaultFont(installedFace(QStringLiteral("MS Sans Serif")), timeOfDayWidth()));
+    // The layout does not follow the window: the frame keeps the client area at its stored size.
+    window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
+    window_->setWindowFlags(fixedSizeWindowFlags());
+}
+
+void Form::makeControls()
+{
+    for (const ControlDescription &control : description_.startupForm.controls) {
+        controls_.push_back(makeControl(*this, control, window_.get()));
+        if (QWidget *widget = controls_.back()->widget()) {
+            widget->setObjectName(QString::fromUtf8(control.name));
+            if (!control.accessibleName.empty())
+                widget->setAccessibleName(text(control.accessibleName));
+            widget->setFont(fontFor(control.font, window_->font()));
+            widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
+                                twipsToPixels(control.height));
+        }
+    }
+}
+
+// A label that names a control is its buddy, which is where screen readers look for the
+// control's name. A buddy makes an access key only of a caption with '&', and these have none.
+void Form::nameControlsByTheirLabels()
+{
+    for (const auto &control : controls_) {
+        auto *label = qobject_cast<QLabel *>(control->widget());
+        const Control *labelled = find(control->description().labels);
+        if (label && labelled)
+            label->setBuddy(labelled->widget());
+    }
+}
+
+std::vector<const Control *> Form::inTabOrder() const
+{
+    std::vector<const Control *> byTabIndex;
+    for (const auto &control : controls_) {
+        if (control->description().tabIndex != NoTabIndex && control->widget()
+            && control->widget()->focusPolicy() != Qt::NoFocus)
+            byTabIndex.push_back(control.get());
+    }
+    std::ranges::sort(byTabIndex, {}, [](const Control *c) { return c->description().tabIndex; });
+    return byTabIndex;
+}
+
+void Form::setTabOrder()
+{
+    const std::vector<const Control *> byTabIndex = inTabOrder();
+    for (std::size_t i = 1; i < byTabIndex.size(); ++i)
+        QWidget::setTabOrder(byTabIndex[i - 1]->widget(), byTabIndex[i]->widget());
+}
+
+void Form::focusFirstInTabOrder()
+{
+    const std::vector<const Control *> byTabIndex = inTabOrder();
+    if (!byTabIndex.empty())
+        byTabIndex.front()->widget()->setFocus(Qt::OtherFocusReason);
+}
+
+Form::~Form()
+{
+    // The widgets belong to the window; the controls only point at them.
+    window_.reset();
+}
+
+Control *Form::find(std::string_view name) const
+{
+    for (const auto &control : controls_) {
+        if (control->name() == name)
+            return control.get();
+    }
+    return nullptr;
+}
+
+void Form::bindHandlers()
+{
+    for (const Binding &binding : description_.bindings) {
+        if (binding.control == name() && binding.event == Event::Load)
+            load_ = binding.handler;
+        else if (Control *control = find(binding.control))
+            control->handlers_[static_cast<std::size_t>(binding.event)] = binding.handler;
+    }
+}
+
+void Form::start()
+{
+    dispatch(load_);
+    if (ended_)
+        return;
+    window_->show();
+    // Where no window manager hands the new window the keyboard, as on a bare X server, the
+    // window takes it itself, so that what the user types at once reaches the name box.
+    window_->activateWindow();
+}
+
+void Form::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    for (const auto &control : controls_) {
+        if (auto *timer = dynamic_cast<Timer *>(control.get()))
+            timer->stop();
+    }
+    window_->hide();
+    QCoreApplication::exit(0);
+}
+
+void Form::dispatch(Handler handler)
+{
+    if (ended_ || !handler)
+        return;
+    announcement_->beginCommand();
+    // The handler frame has already reported a failure; its status needs no more handling here.
+    (void)handler(*this);
+    announcement_->endCommand();
+}
+
+void Form::announce(const QString &text)
+{
+    announcement_->say(text);
+}
+
+} // namespace Runtime

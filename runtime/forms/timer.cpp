@@ -1,0 +1,38 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "runtime/forms/timer.h"
+
+#include "runtime/platform/kernel_timer.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace Runtime {
+
+Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent) : Control(form, description)
+{
+    // At a 1 ms period the toolkit's timer, which waits in whole milliseconds and starts a late
+    // period afresh, delivers about nine ticks in ten; the kernel's timer keeps to its schedule.
+    kernelTimer_ = KernelTimer::start(description.intervalMilliseconds, parent);
+    if (kernelTimer_) {
+        QObject::connect(kernelTimer_, &KernelTimer::timeout, kernelTimer_, [this] { raiseEvent(Event::Timer); });
+        return;
+    }
+    toolkitTimer_ = new QTimer(parent);
+    toolkitTimer_->setTimerType(Qt::PreciseTimer);
+    toolkitTimer_->setInterval(description.intervalMilliseconds);
+    QObject::connect(toolkitTimer_, &QTimer::timeout, toolkitTimer_, [this] { raiseEvent(Event::Timer); });
+    toolkitTimer_->start();
+}
+
+void Timer::stop()
+{
+    if (kernelTimer_)
+        kernelTimer_->stop();
+    if (toolkitTimer_)
+        toolkitTimer_->stop();
+}
+
+} // namespace Runtime

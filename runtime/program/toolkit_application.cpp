@@ -1,0 +1,54 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "runtime/program/toolkit_application.h"
+
+#include "runtime/core/runtime_error.h"
+#include "runtime/core/untrapped_error_report.h"
+
+#include <cstdio>
+#include <new>
+#include <string>
+
+namespace Runtime {
+
+ToolkitApplication::ToolkitApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+ToolkitApplication *ToolkitApplication::instance()
+{
+    return dynamic_cast<ToolkitApplication *>(QCoreApplication::instance());
+}
+
+bool ToolkitApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::bad_alloc &) {
+        reportOutOfMemory(receiver);
+        // The event counts as handled: nothing else is to be done with it.
+        return true;
+    }
+}
+
+// Named after the control the event was for: the receiver, or the nearest of its parents with a
+// name (the list's inner viewport belongs to List1).
+void ToolkitApplication::reportOutOfMemory(const QObject *receiver) noexcept
+{
+    try {
+        QString control;
+        for (const QObject *object = receiver; object && control.isEmpty(); object = object->parent())
+            control = object->objectName();
+        const RuntimeError error(OutOfMemory, control.toStdString(), Operation::EventHandling);
+        if (untrappedErrors_) {
+            untrappedErrors_->take(error);
+            return;
+        }
+    } catch (...) {
+        // Too little memory even to report it: a fixed line, which needs none.
+    }
+    std::fputs("Error en tiempo de ejecución: no quedó memoria libre para tratar un evento (0x8007000E).\n", stderr);
+    std::fflush(stderr);
+}
+
+} // namespace Runtime
