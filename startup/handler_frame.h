@@ -17,28 +17,34 @@ using Body = void (*)(Runtime::Form &window);
 
 // The frame every handler runs in: it holds a reference to the window for the whole call and runs
 // the body, whose temporaries release themselves. A run-time error leaves the body at its first
-// failing step (memory running out is one); once the window reference is given back, the error goes to the running
-// program's report of untrapped errors and becomes the handler's result. Whatever the body raises ends here: no
-// exception ever leaves into the toolkit.
+// failing step (memory running out is one); once the window reference is given back, the error
+// goes to the running program's report of untrapped errors and becomes the handler's result. Memory
+// running out while the report shows the error ends here too: no run-time error and no failed
+// allocation leaves into the toolkit.
 template <Body body>
 Runtime::Status handler(Runtime::Form &window)
 {
     std::optional<Runtime::RuntimeError> error;
-    {
-        Runtime::Ref<Runtime::Form> self(window);
-        try {
-            body(*self);
-        } catch (const Runtime::RuntimeError &raised) {
-            error = raised;
-        } catch (const std::bad_alloc &) {
-            // Memory ran out in the body itself, outside any operation.
-            error.emplace(Runtime::OutOfMemory, window.name(), Runtime::Operation::EventHandling);
+    try {
+        {
+            Runtime::Ref<Runtime::Form> self(window);
+            try {
+                body(*self);
+            } catch (const Runtime::RuntimeError &raised) {
+                error = raised;
+            } catch (const std::bad_alloc &) {
+                // Memory ran out in the body itself, outside any operation.
+                error.emplace(Runtime::OutOfMemory, window.name(), Runtime::Operation::EventHandling);
+            }
         }
+        if (!error)
+            return Runtime::Ok;
+        window.untrappedErrors().take(*error);
+    } catch (const std::bad_alloc &) {
+        // Memory ran out on the report's way to the user (its line, its box). The report has
+        // counted the error and is ready for the next one; the status still says what failed.
     }
-    if (!error)
-        return Runtime::Ok;
-    window.untrappedErrors().take(*error);
-    return error->status();
+    return error ? error->status() : Runtime::OutOfMemory;
 }
 
 } // namespace Startup

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <new>
+
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
@@ -94,6 +96,12 @@ QString describe(QAccessibleEvent *event)
 void record(QAccessibleEvent *event)
 {
     recorded << describe(event);
+}
+
+// A handler whose failure nothing reports: it leaves the dispatch by an exception.
+Runtime::Status escapingHandler(Runtime::Form &)
+{
+    throw std::bad_alloc();
 }
 
 // Whether every expected line was sent, in this order, and none that starts with a forbidden one.
@@ -424,6 +432,18 @@ private slots:
             QTest::keyClick(program->window()->windowHandle(), Qt::Key(key));
         const QString fault = missedOrForbidden(recorded, mustSend, mustNotSend);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\nall sent:\n  ") + recorded.join("\n  ")));
+    }
+
+    // A command that an exception left still ended: the next command is told.
+    void aCommandLeftByAnExceptionHasEnded()
+    {
+        program->addNames({"Ana", "Beto"});
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, program->form().dispatch(escapingHandler));
+        UserInput::clickRow(program->list(), 1);
+        recorded.clear();
+        UserInput::click(program->eliminar());
+        QVERIFY2(recorded.contains(QStringLiteral("Show notification: Beto eliminado de la lista")),
+                 qPrintable(recorded.join("\n")));
     }
 
     // A popup menu takes the keys while the focus stays in the box: its items are read.

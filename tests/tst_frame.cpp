@@ -10,6 +10,9 @@
 #include "program_fixture.h"
 #include "runtime/core/fault_plan.h"
 #include "runtime/core/operation.h"
+#include "runtime/core/untrapped_error_report.h"
+#include "startup/handler_frame.h"
+#include "startup/program.h"
 #include "test_main.h"
 #include "user_input.h"
 
@@ -26,6 +29,7 @@
 
 #include <unistd.h>
 
+#include <new>
 #include <optional>
 #include <string>
 
@@ -36,6 +40,11 @@ Q_DECLARE_METATYPE(Operation)
 namespace {
 
 constexpr Runtime::Status failure = static_cast<Runtime::Status>(0x80004005);
+
+void failingBody(Runtime::Form &window)
+{
+    Runtime::raise(failure, window.name(), Operation::EventHandling);
+}
 
 // What the process writes to standard error while the capture lives.
 class StderrCapture {
@@ -307,6 +316,33 @@ private slots:
 
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
+    }
+
+    // Memory runs out as the report makes its box: the frame still gives the window back and
+    // returns the error's status, and nothing leaves into the toolkit.
+    void memoryRunningOutInTheReportStaysInTheFrame()
+    {
+        struct BoxCannotBeMade : Runtime::UntrappedErrorReport::Output {
+            QStringList lines;
+            void writeLine(const QString &line) override { lines << line; }
+            void showBox(const QString &) override { throw std::bad_alloc(); }
+        } output;
+        Runtime::FaultPlan faults;
+        Runtime::Clock clock;
+        Runtime::UntrappedErrorReport report(output, [] { return std::int64_t(0); });
+        Runtime::Form window(Startup::program, {faults, clock, report});
+
+        Runtime::Status status = Runtime::Ok;
+        try {
+            status = Startup::handler<failingBody>(window);
+        } catch (...) {
+            QFAIL("an exception left the handler frame");
+        }
+        QCOMPARE(status, failure);
+        QCOMPARE(report.reported(), 1);
+        QCOMPARE(output.lines,
+                 QStringList{Runtime::RuntimeError(failure, "Form1", Operation::EventHandling).message()});
+        QCOMPARE(window.referenceCount(), 1);
     }
 
 private:

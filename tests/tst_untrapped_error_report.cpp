@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <cstdint>
+#include <new>
+#include <utility>
 #include <vector>
 
 using Runtime::Operation;
@@ -126,6 +128,27 @@ private slots:
         script.play();
         QCOMPARE(script.noted(), noted);
         QCOMPARE(script.reported(), script.errorsPlayed());
+    }
+
+    // Memory ran out as the first box was made: no box is open, so the next error has its own.
+    void aBoxThatFailedToOpenLeavesNoneOpen()
+    {
+        struct FirstBoxFails : Runtime::UntrappedErrorReport::Output {
+            bool failed = false;
+            QStringList shown;
+            void writeLine(const QString &) override {}
+            void showBox(const QString &message) override
+            {
+                if (!std::exchange(failed, true))
+                    throw std::bad_alloc();
+                shown << message.section(QStringLiteral("\n\n"), 1);
+            }
+        } output;
+        Runtime::UntrappedErrorReport report(output, [] { return std::int64_t(0); });
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, report.take(errorA));
+        report.take(errorB);
+        QCOMPARE(output.shown, QStringList{errorB.message()});
+        QCOMPARE(report.reported(), 2);
     }
 };
 

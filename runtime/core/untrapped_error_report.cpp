@@ -17,6 +17,19 @@ bool sameError(const RuntimeError &a, const RuntimeError &b)
     return a.status() == b.status() && a.control() == b.control() && a.operation() == b.operation();
 }
 
+// Holds a flag up for its own life, so that a box that fails to open (memory running out as it
+// is made) does not leave the report believing one is open, counting every later error unseen.
+class Raised {
+public:
+    explicit Raised(bool &flag) : flag_(flag) { flag_ = true; }
+    ~Raised() { flag_ = false; }
+    Raised(const Raised &) = delete;
+    Raised &operator=(const Raised &) = delete;
+
+private:
+    bool &flag_;
+};
+
 } // namespace
 
 UntrappedErrorReport::UntrappedErrorReport(Output &output, Milliseconds now) : output_(output), now_(std::move(now)) {}
@@ -51,10 +64,11 @@ void UntrappedErrorReport::show(const RuntimeError &error)
     lastShown_ = error;
     lastShownRepeats_ = false;
     lastShownCameAt_ = now_();
-    boxOpen_ = true;
-    // The box leads with a plain sentence; standard error has the technical line alone.
-    output_.showBox(errorBoxText(error));
-    boxOpen_ = false;
+    {
+        const Raised open(boxOpen_);
+        // The box leads with a plain sentence; standard error has the technical line alone.
+        output_.showBox(errorBoxText(error));
+    }
     if (unwritten_ > 0) {
         writeLine(QStringLiteral("%1 errores más mientras el aviso estaba abierto.").arg(unwritten_));
         unwritten_ = 0;

@@ -246,8 +246,14 @@ void Form::dispatch(Handler handler)
     if (ended_ || !handler)
         return;
     announcement_->beginCommand();
-    // The handler frame has already reported a failure; its status needs no more handling here.
-    (void)handler(*this);
+    try {
+        // The handler frame has already reported a failure; its status needs no more handling here.
+        (void)handler(*this);
+    } catch (...) {
+        // A command that something left unreported still ends, or no later command would be told.
+        announcement_->endCommand();
+        throw;
+    }
     announcement_->endCommand();
 }
 
