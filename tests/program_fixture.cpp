@@ -6,6 +6,7 @@
 
 #include "mainwindow/form1_description.h"
 #include "runtime/forms/control.h"
+#include "runtime/platform/kernel_timer.h"
 #include "startup/program.h"
 #include "user_input.h"
 
@@ -129,6 +130,20 @@ Runtime::DateTime timeOfReading(int n)
 }
 
 } // namespace
+
+TimerExpirations::TimerExpirations(RunningProgram &program)
+{
+    const auto counted = [this] { ++count_; };
+    if (auto *kernelTimer = program.window()->findChild<Runtime::KernelTimer *>())
+        connection_ = QObject::connect(kernelTimer, &Runtime::KernelTimer::timeout, counted);
+    else if (auto *toolkitTimer = program.window()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
+        connection_ = QObject::connect(toolkitTimer, &QTimer::timeout, counted);
+}
+
+TimerExpirations::~TimerExpirations()
+{
+    QObject::disconnect(connection_);
+}
 
 TestClock::TestClock(RunningProgram &program) : clock_(program.program().clock())
 {

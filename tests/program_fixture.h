@@ -9,6 +9,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/program/program.h"
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -102,6 +103,22 @@ private:
     std::optional<Runtime::DateTime> fixed_;
     int readings_ = 0;
     int readingsSinceSet_ = 0;
+};
+
+// Counts the expirations of the form's timer itself, the kernel's or the toolkit's, before the
+// form dispatches them: a timer left running after the end shows here although the form lets no
+// tick reach a handler.
+class TimerExpirations {
+public:
+    explicit TimerExpirations(RunningProgram &program);
+    ~TimerExpirations();
+
+    bool watching() const { return bool(connection_); }
+    int count() const { return count_; }
+
+private:
+    QMetaObject::Connection connection_;
+    int count_ = 0;
 };
 
 // A modal box the program opened, as the user saw it.

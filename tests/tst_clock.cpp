@@ -221,13 +221,18 @@ private slots:
     {
         RunningProgram program;
         const FaultPlanGuard counting(program, {});
-        QTRY_VERIFY(captionWrites(program) > 0);
+        const TimerExpirations expirations(program);
+        QVERIFY(expirations.watching());
+        QTRY_VERIFY(captionWrites(program) > 0 && expirations.count() > 0);
 
         UserInput::click(program.button(MainWindow::cmdfin));
         QVERIFY(program.form().hasEnded());
         const int written = captionWrites(program);
+        const int expired = expirations.count();
         QTest::qWait(100);
         QCOMPARE(captionWrites(program), written);
+        // The timer itself has stopped: no tick is made at all, not only none handled.
+        QCOMPARE(expirations.count(), expired);
     }
 };
 

@@ -98,6 +98,8 @@ private slots:
         const TestClock clock(program);
         const auto readings = [&clock] { return clock.readings(); };
         program.start();
+        const TimerExpirations expirations(program);
+        QVERIFY(expirations.watching());
         ModalBoxWatcher boxes;
         QPushButton *agregar = program.button("cmdagregar");
 
@@ -105,7 +107,7 @@ private slots:
         program.nameBox()->setText(QStringLiteral("Ana"));
         UserInput::click(agregar);
         QCOMPARE(program.items(), QStringList{"Ana"});
-        QTRY_VERIFY(readings() > 2);
+        QTRY_VERIFY(readings() > 2 && expirations.count() > 0);
 
         int clicksOfAgregar = 0;
         QObject::connect(agregar, &QAbstractButton::clicked, [&] { ++clicksOfAgregar; });
@@ -113,11 +115,13 @@ private slots:
         // The moment the program ends, its window hides: note what the handlers had done by then,
         // and queue a click on "Agregar" behind it.
         std::optional<int> readingsAtEnd;
+        int expirationsAtEnd = 0;
         QString clockAtEnd;
         WindowEventSpy atEnd(QEvent::Hide, [&](QWidget *) {
             if (readingsAtEnd)
                 return;
             readingsAtEnd = readings();
+            expirationsAtEnd = expirations.count();
             clockAtEnd = program.label("lblhora")->text();
             program.nameBox()->setText(QStringLiteral("Luis"));
             QMetaObject::invokeMethod(agregar, &QAbstractButton::click, Qt::QueuedConnection);
@@ -151,7 +155,8 @@ private slots:
         QCOMPARE(clicksOfAgregar, 1);                  // the queued click reached the button...
         QCOMPARE(program.items(), QStringList{"Ana"}); // ...but not its handler,
         QCOMPARE(program.nameBox()->text(), QStringLiteral("Luis"));
-        QCOMPARE(readings(), *readingsAtEnd); // and no tick reached the clock
+        QCOMPARE(readings(), *readingsAtEnd);            // and no tick reached the clock:
+        QCOMPARE(expirations.count(), expirationsAtEnd); // the timer made none
         QCOMPARE(program.label("lblhora")->text(), clockAtEnd);
     }
 
