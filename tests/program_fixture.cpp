@@ -7,7 +7,7 @@
 #include "mainwindow/form1_description.h"
 #include "runtime/forms/control.h"
 #include "runtime/platform/kernel_timer.h"
-#include "startup/program.h"
+#include "startup/program_description.h"
 #include "user_input.h"
 
 #include <QAbstractButton>
@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
-RunningProgram::RunningProgram(Start when) : program_(std::make_unique<Runtime::Program>(Startup::program))
+RunningProgram::RunningProgram(Start when) : program_(std::make_unique<Runtime::Program>(Startup::programDescription))
 {
     if (when == Start::Now)
         start();
@@ -145,7 +145,7 @@ TimerExpirations::~TimerExpirations()
     QObject::disconnect(connection_);
 }
 
-TestClock::TestClock(RunningProgram &program) : clock_(program.program().clock())
+TestClock::TestClock(RunningProgram &program) : clock_(program.clock())
 {
     clock_.setReader([this] { return read(); });
 }

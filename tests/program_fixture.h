@@ -35,8 +35,9 @@ public:
 
     void start();
 
-    Runtime::Program &program() { return *program_; }
     Runtime::Form &form() { return program_->form(); }
+    Runtime::FaultPlan &faultPlan() { return program_->faultPlan(); }
+    Runtime::Clock &clock() { return program_->clock(); }
     // How many errors have reached the report of untrapped errors.
     int untrappedErrors() const { return program_->untrappedErrors().reported(); }
 
@@ -69,7 +70,7 @@ const std::vector<int> &baselineReferenceCounts();
 // Installs a fault plan in the program for the life of the guard.
 class FaultPlanGuard {
 public:
-    FaultPlanGuard(RunningProgram &program, std::vector<Runtime::Fault> faults) : plan_(program.program().faultPlan())
+    FaultPlanGuard(RunningProgram &program, std::vector<Runtime::Fault> faults) : plan_(program.faultPlan())
     {
         plan_.install(std::move(faults));
     }

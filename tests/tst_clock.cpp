@@ -31,7 +31,7 @@ QLabel *clockLabel(const Runtime::Form &form)
 
 int captionWrites(RunningProgram &program)
 {
-    return program.program().faultPlan().calls(lblhora, Operation::CaptionWrite);
+    return program.faultPlan().calls(lblhora, Operation::CaptionWrite);
 }
 
 // Notes what the clock label shows when the test clock is read the second time after it was set,

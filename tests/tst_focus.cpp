@@ -9,7 +9,7 @@
 #include "test_main.h"
 
 #include "runtime/forms/control.h"
-#include "startup/program.h"
+#include "startup/program_description.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ private slots:
         if (QGuiApplication::platformName() != u"xcb")
             QSKIP("types on a real X server's keyboard");
         program.reset();
-        Runtime::Program running(Startup::program);
+        Runtime::Program running(Startup::programDescription);
         Runtime::Form &form = running.form();
         running.start();
         QVERIFY(QTest::qWaitForWindowExposed(form.widget()));

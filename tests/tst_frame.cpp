@@ -244,7 +244,7 @@ private slots:
             watcher.emplace([this](QWidget *box) {
                 QTimer::singleShot(openMilliseconds, [this, box = QPointer<QWidget>(box)] {
                     // The failures stop, then the user closes the box.
-                    program->program().faultPlan().clear();
+                    program->faultPlan().clear();
                     if (box)
                         ModalBoxWatcher::clickFirstButton(box);
                 });

@@ -26,7 +26,7 @@ Application::Application(const ProgramDescription &program) : name_(program.name
     }
     QApplication::setQuitOnLastWindowClosed(false);
     prepareToolkit(program);
-    answerWindowSystemRequests();
+    liftMaximumSizesOnWayland();
     drawFramesWhole();
     Form::installAccessibility();
     LongTextAccessible::install();

@@ -10,7 +10,6 @@
 #include "runtime/forms/textbox.h"
 #include "runtime/forms/timer.h"
 #include "runtime/platform/accessibility_announcement.h"
-#include "runtime/platform/window_system_requests.h"
 #include "runtime/widgets/window_default_font.h"
 
 #include <QAccessible>
@@ -66,6 +65,15 @@ QString installedFace(const QString &face)
             return candidate;
     }
     return face;
+}
+
+// The frame of a window whose layout does not follow its size: a title with the system menu,
+// minimize and close, and no maximize. Window managers that read the flags (the Motif hints on
+// X11) then offer no maximize button.
+Qt::WindowFlags fixedSizeWindowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 }
 
 QFont fontFor(const FontDescription &description, const QFont &windowFont)

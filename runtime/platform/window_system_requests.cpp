@@ -42,13 +42,7 @@ protected:
 
 } // namespace
 
-Qt::WindowFlags fixedSizeWindowFlags()
-{
-    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
-}
-
-void answerWindowSystemRequests()
+void liftMaximumSizesOnWayland()
 {
     if (QGuiApplication::platformName().startsWith(u"wayland"))
         QCoreApplication::instance()->installEventFilter(new UnboundedOnWayland(QCoreApplication::instance()));

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "startup/program.h"
+#include "startup/program_description.h"
 
 #include "mainwindow/clock_refresh.h"
+#include "mainwindow/end_program.h"
 #include "mainwindow/form1_description.h"
 #include "mainwindow/name_list_commands.h"
 #include "runtime/description/binding_checks.h"
-#include "startup/end_program.h"
 #include "startup/handler_frame.h"
 
 #include <array>
@@ -25,14 +25,14 @@ constexpr auto bindings = Runtime::checkedBindings(
     std::array{
         Runtime::Binding{MainWindow::cmdagregar, Event::Click, handler<MainWindow::addName>},
         Runtime::Binding{MainWindow::cmdeliminar, Event::Click, handler<MainWindow::removeSelectedName>},
-        Runtime::Binding{MainWindow::cmdfin, Event::Click, handler<endProgram>},
+        Runtime::Binding{MainWindow::cmdfin, Event::Click, handler<MainWindow::endProgram>},
         Runtime::Binding{MainWindow::Form1, Event::Load, handler<MainWindow::refreshClock>},
         Runtime::Binding{MainWindow::Timer1, Event::Timer, handler<MainWindow::refreshClock>},
     });
 
 } // namespace
 
-const Runtime::ProgramDescription program{
+const Runtime::ProgramDescription programDescription{
     .name = PROGRAM_NAME,
     .desktopId = PROGRAM_DESKTOP_ID,
     .startupForm = MainWindow::form1Description,

@@ -2,15 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "startup/end_program.h"
+#include "mainwindow/end_program.h"
 
 #include "runtime/program/end.h"
 
-namespace Startup {
+namespace MainWindow {
 
 void endProgram(Runtime::Form &window)
 {
     Runtime::End(window);
 }
 
-} // namespace Startup
+} // namespace MainWindow

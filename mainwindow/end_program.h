@@ -8,9 +8,9 @@ namespace Runtime {
 class Form;
 }
 
-namespace Startup {
+namespace MainWindow {
 
 // "Salir": the program ends at once, without a question; the names in the list are lost.
 void endProgram(Runtime::Form &window);
 
-} // namespace Startup
+} // namespace MainWindow
