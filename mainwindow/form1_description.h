@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "runtime/description/form_checks.h"
 #include "runtime/description/form_description.h"
 
 #include <algorithm>
@@ -51,53 +52,11 @@ extern const char *const form1IconXpm[];
 inline constexpr Runtime::FormDescription form1Description{
     Form1, u"Agregar y borrar Items", 5550, 4575, form1Controls, form1IconXpm, lblhora};
 
-namespace Checks {
-
-constexpr bool namesAreUnique()
-{
-    for (std::size_t i = 0; i < form1Controls.size(); ++i)
-        for (std::size_t j = i + 1; j < form1Controls.size(); ++j)
-            if (form1Controls[i].name == form1Controls[j].name)
-                return false;
-    return true;
-}
-
-constexpr bool tabIndexesAreDistinct()
-{
-    for (std::size_t i = 0; i < form1Controls.size(); ++i)
-        for (std::size_t j = i + 1; j < form1Controls.size(); ++j)
-            if (form1Controls[i].tabIndex != NoTabIndex && form1Controls[i].tabIndex == form1Controls[j].tabIndex)
-                return false;
-    return true;
-}
-
-constexpr bool lengthsArePixelExact()
-{
-    return std::ranges::all_of(form1Controls, [](const Runtime::ControlDescription &c) {
-        return c.left % 15 == 0 && c.top % 15 == 0 && c.width % 15 == 0 && c.height % 15 == 0;
-    });
-}
-
-// A label names a control of the form that has a place on it, and its caption holds no '&', which
-// would make an access key of the next letter.
-constexpr bool labelsNameVisibleControls()
-{
-    return std::ranges::all_of(form1Controls, [](const Runtime::ControlDescription &label) {
-        if (label.labels.empty())
-            return true;
-        return label.kind == ControlKind::Label && label.text.find(u'&') == std::u16string_view::npos
-               && std::ranges::any_of(form1Controls, [&](const Runtime::ControlDescription &c) {
-                      return c.name == label.labels && c.kind != ControlKind::Timer && c.name != label.name;
-                  });
-    });
-}
-
-static_assert(namesAreUnique());
-static_assert(tabIndexesAreDistinct());
-static_assert(lengthsArePixelExact());
-static_assert(labelsNameVisibleControls());
+static_assert(Runtime::FormChecks::namesAreUnique(form1Controls));
+static_assert(Runtime::FormChecks::tabIndexesAreDistinct(form1Controls));
+static_assert(Runtime::FormChecks::lengthsArePixelExact(form1Controls));
+static_assert(Runtime::FormChecks::labelsNameVisibleControls(form1Controls));
+// One timer drives the clock.
 static_assert(std::ranges::count(form1Controls, ControlKind::Timer, &Runtime::ControlDescription::kind) == 1);
-
-} // namespace Checks
 
 } // namespace MainWindow

@@ -5,34 +5,23 @@
 #pragma once
 
 #include <cstdint>
-#include <variant>
+#include <optional>
 
 namespace Runtime {
 
-// The code that marks an optional argument the caller left out.
-inline constexpr std::uint32_t MissingArgumentCode = 0x80020004;
-
-struct ErrorValue {
-    std::uint32_t code;
-    friend bool operator==(ErrorValue, ErrorValue) = default;
-};
-
-// The value of an optional argument: left out, or a number.
+// The value of an optional argument: a number, or left out, as the caller's error value for a
+// missing argument (code 0x80020004) says.
 class Argument {
 public:
-    static constexpr Argument omitted() { return Argument(ErrorValue{MissingArgumentCode}); }
-    constexpr Argument(std::int32_t number) : value_(number) {}
+    static constexpr Argument omitted() { return Argument(); }
+    constexpr Argument(std::int32_t number) : number_(number) {}
 
-    constexpr bool isOmitted() const
-    {
-        const auto *error = std::get_if<ErrorValue>(&value_);
-        return error && error->code == MissingArgumentCode;
-    }
-    constexpr const std::int32_t *number() const { return std::get_if<std::int32_t>(&value_); }
+    constexpr bool isOmitted() const { return !number_; }
+    constexpr const std::int32_t *number() const { return number_ ? &*number_ : nullptr; }
 
 private:
-    constexpr explicit Argument(ErrorValue error) : value_(error) {}
-    std::variant<ErrorValue, std::int32_t> value_;
+    constexpr Argument() = default;
+    std::optional<std::int32_t> number_;
 };
 
 } // namespace Runtime

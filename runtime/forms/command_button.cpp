@@ -4,6 +4,9 @@
 
 #include "runtime/forms/command_button.h"
 
+#include "runtime/core/text.h"
+#include "runtime/description/binding_checks.h"
+
 #include <QPushButton>
 
 namespace Runtime {
@@ -11,9 +14,11 @@ namespace Runtime {
 CommandButton::CommandButton(Form &form, const ControlDescription &description, QWidget *parent)
     : Control(form, description), button_(new QPushButton(parent))
 {
-    button_->setText(QString::fromUtf16(description.text.data(), qsizetype(description.text.size())));
+    button_->setText(toQString(description.text));
     button_->setAutoDefault(false);
     button_->setDefault(false);
+    // The binding table is checked against what each kind raises; a button raises Click alone.
+    static_assert(raises(ControlKind::CommandButton, Event::Click));
     QObject::connect(button_, &QPushButton::clicked, button_, [this] { raiseEvent(Event::Click); });
 }
 

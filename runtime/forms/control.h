@@ -27,7 +27,6 @@ public:
     virtual ~Control() = default;
 
     std::string_view name() const { return description_.name; }
-    ControlKind kind() const { return description_.kind; }
     const ControlDescription &description() const { return description_; }
     virtual QWidget *widget() const = 0;
 

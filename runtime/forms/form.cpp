@@ -4,19 +4,22 @@
 
 #include "runtime/forms/form.h"
 
+#include "runtime/core/text.h"
+
 #include "runtime/forms/command_button.h"
 #include "runtime/forms/label.h"
 #include "runtime/forms/listbox.h"
 #include "runtime/forms/textbox.h"
 #include "runtime/forms/timer.h"
 #include "runtime/platform/accessibility_announcement.h"
+#include "runtime/platform/fonts.h"
 #include "runtime/widgets/window_default_font.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QFontDatabase>
+#include <QFont>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -54,19 +57,6 @@ QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
     return nullptr;
 }
 
-// The face a form asks for if it is installed, else the first installed of its substitutes. Qt
-// given a face that is missing first has fontconfig sort every font for a fallback, which costs
-// milliseconds of start-up for each such face before the substitutes are tried.
-QString installedFace(const QString &face)
-{
-    const QStringList installed = QFontDatabase::families();
-    for (const QString &candidate : QStringList{face} + QFont::substitutes(face)) {
-        if (installed.contains(candidate, Qt::CaseInsensitive))
-            return candidate;
-    }
-    return face;
-}
-
 // The frame of a window whose layout does not follow its size: a title with the system menu,
 // minimize and close, and no maximize. Window managers that read the flags (the Motif hints on
 // X11) then offer no maximize button.
@@ -80,7 +70,7 @@ QFont fontFor(const FontDescription &description, const QFont &windowFont)
 {
     if (description.face.empty())
         return windowFont;
-    QFont font(installedFace(QString::fromUtf16(description.face.data(), qsizetype(description.face.size()))));
+    QFont font(installedFace(toQString(description.face)));
     font.setPointSizeF(description.points);
     font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
     return font;
@@ -98,16 +88,12 @@ std::unique_ptr<Control> makeControl(Form &form, const ControlDescription &descr
     return nullptr;
 }
 
-QString text(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
 } // namespace
 
 void Form::installAccessibility()
 {
     QAccessible::installFactory(formWindowInterface);
+    Announcement::install();
 }
 
 Form::Form(const ProgramDescription &description, const FormServices &services)
@@ -139,9 +125,9 @@ void Form::setUpWindow()
 {
     const FormDescription &description = description_.startupForm;
     window_->setObjectName(QString::fromUtf8(description.name));
-    window_->setWindowTitle(text(description.caption));
+    window_->setWindowTitle(toQString(description.caption));
     window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
-    window_->setFont(windowDefaultFont(installedFace(QStringLiteral("MS Sans Serif")), timeOfDayWidth()));
+    window_->setFont(windowDefaultFont(installedFace(windowFace()), timeOfDayWidth()));
     // The layout does not follow the window: the frame keeps the client area at its stored size.
     window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     window_->setWindowFlags(fixedSizeWindowFlags());
@@ -154,7 +140,7 @@ void Form::makeControls()
         if (QWidget *widget = controls_.back()->widget()) {
             widget->setObjectName(QString::fromUtf8(control.name));
             if (!control.accessibleName.empty())
-                widget->setAccessibleName(text(control.accessibleName));
+                widget->setAccessibleName(toQString(control.accessibleName));
             widget->setFont(fontFor(control.font, window_->font()));
             widget->setGeometry(twipsToPixels(control.left), twipsToPixels(control.top), twipsToPixels(control.width),
                                 twipsToPixels(control.height));

@@ -38,7 +38,8 @@ public:
     Form(const ProgramDescription &description, const FormServices &services);
     ~Form();
 
-    // Once per application: screen readers take the form for the program's window.
+    // Once per application: screen readers take the form for the program's window, and hear what
+    // its commands announce.
     static void installAccessibility();
 
     FaultPlan &faultPlan() const { return services_.faultPlan; }

@@ -4,6 +4,8 @@
 
 #include "runtime/forms/label.h"
 
+#include "runtime/core/text.h"
+
 #include <QLabel>
 
 namespace Runtime {
@@ -13,7 +15,7 @@ Label::Label(Form &form, const ControlDescription &description, QWidget *parent)
 {
     label_->setTextFormat(Qt::PlainText);
     label_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label_->setText(QString::fromUtf16(description.text.data(), qsizetype(description.text.size())));
+    label_->setText(toQString(description.text));
 }
 
 OperationStatus Label::setCaption(const QString &caption)

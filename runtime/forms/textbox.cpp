@@ -4,6 +4,8 @@
 
 #include "runtime/forms/textbox.h"
 
+#include "runtime/core/text.h"
+
 #include "runtime/widgets/long_text_line_edit.h"
 
 #include <QLineEdit>
@@ -17,7 +19,7 @@ TextBox::TextBox(Form &form, const ControlDescription &description, QWidget *par
 {
     // Qt's own cap of 32767 characters would cut long names, also text set by the program.
     edit_->setMaxLength(std::numeric_limits<int>::max());
-    edit_->setText(QString::fromUtf16(description.text.data(), qsizetype(description.text.size())));
+    edit_->setText(toQString(description.text));
 }
 
 OperationStatus TextBox::getText(QString &text) const

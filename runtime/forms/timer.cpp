@@ -4,12 +4,16 @@
 
 #include "runtime/forms/timer.h"
 
+#include "runtime/description/binding_checks.h"
 #include "runtime/platform/kernel_timer.h"
 
 #include <QTimer>
 #include <QWidget>
 
 namespace Runtime {
+
+// The binding table is checked against what each kind raises; a timer raises Timer alone.
+static_assert(raises(ControlKind::Timer, Event::Timer));
 
 Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent) : Control(form, description)
 {

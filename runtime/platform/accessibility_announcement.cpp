@@ -82,7 +82,6 @@ QAccessibleInterface *notificationInterface(const QString &, QObject *object)
 Announcement::Announcement(QWidget *window) : notification_(new Notification(window))
 {
     notification_->setObjectName(QStringLiteral("notification"));
-    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(notificationInterface), true);
     connect(qApp, &QApplication::focusChanged, this, &Announcement::focusChanged);
 }
 
@@ -90,6 +89,11 @@ Announcement::~Announcement()
 {
     if (described_)
         described_->setAccessibleDescription(QString());
+}
+
+void Announcement::install()
+{
+    QAccessible::installFactory(notificationInterface);
 }
 
 QAccessibleInterface *Announcement::windowInterface(QWidget *window)

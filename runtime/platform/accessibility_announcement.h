@@ -35,6 +35,8 @@ public:
     void endCommand();
     void say(const QString &text);
 
+    // Once per application, with the form's own: screen readers take the notification for one.
+    static void install();
     // The window's accessible interface, with the notification as its last child.
     static QAccessibleInterface *windowInterface(QWidget *window);
 

@@ -4,8 +4,9 @@
 
 #include "runtime/platform/toolkit.h"
 
+#include "runtime/platform/fonts.h"
+
 #include <QCoreApplication>
-#include <QFont>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -36,10 +37,7 @@ void prepareToolkit(const ProgramDescription &program)
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
-                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+    substituteFormFaces();
 }
 
 } // namespace Runtime

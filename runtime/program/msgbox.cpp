@@ -7,33 +7,11 @@
 #include "runtime/core/fault_plan.h"
 #include "runtime/core/runtime_error.h"
 #include "runtime/forms/form.h"
-
-#include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
+#include "runtime/program/message_box.h"
 
 #include <new>
 
 namespace Runtime {
-
-namespace {
-
-void showWarning(QWidget *owner, const QString &prompt, const QString &title)
-{
-    QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    // A box with no icon shows none on its button either, whatever the style would add.
-    box.button(QMessageBox::Ok)->setIcon(QIcon());
-    box.exec();
-    // The window gets the activation back from the closed box, as it does from any message box,
-    // so that the focus the handler sets next is where the user types, also with no window
-    // manager to hand it back.
-    if (owner && owner->isVisible())
-        owner->activateWindow();
-}
-
-} // namespace
 
 int MsgBox(Form &window, const QString &prompt, int buttons, const QString &title, const Argument &helpFile,
            const Argument &context)
@@ -44,7 +22,7 @@ int MsgBox(Form &window, const QString &prompt, int buttons, const QString &titl
     if (buttons != vbOKOnly || !helpFile.isOmitted() || !context.isOmitted())
         raise(InvalidArgument, "", Operation::MsgBox);
     try {
-        showWarning(window.widget(), prompt, title);
+        showMessageBox(window.widget(), QMessageBox::NoIcon, title, prompt);
     } catch (const std::bad_alloc &) {
         raise(OutOfMemory, "", Operation::MsgBox);
     }

@@ -16,7 +16,6 @@ public:
     void insert(int row, int width);
     void remove(int row);
     int widest() const { return widest_; }
-    int count() const { return int(widths_.size()); }
 
 private:
     std::vector<int> widths_;

@@ -1,0 +1,32 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "runtime/platform/fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace Runtime {
+
+void substituteFormFaces()
+{
+    QFont::insertSubstitutions(windowFace(), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
+                               {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+}
+
+// Qt given a face that is missing first has fontconfig sort every font for a fallback, which costs
+// milliseconds of start-up for each such face before the substitutes are tried.
+QString installedFace(const QString &face)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString &candidate : QStringList{face} + QFont::substitutes(face)) {
+        if (installed.contains(candidate, Qt::CaseInsensitive))
+            return candidate;
+    }
+    return face;
+}
+
+} // namespace Runtime
