@@ -67,22 +67,26 @@ QString ListRowDelegate::shownText(const QString &item)
     return shown;
 }
 
+void ListRowDelegate::measure(const QStyleOptionViewItem &listOption) const
+{
+    QStyleOptionViewItem option = listOption;
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("x");
+    margins_ = styleOf(option)->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget).width()
+               - option.fontMetrics.horizontalAdvance(option.text);
+    const QFontMetricsF metrics(listOption.font);
+    for (std::size_t code = 0; code < latin1Advances_.size(); ++code)
+        latin1Advances_[code] =
+            code < 0x20 || (code >= 0x7F && code < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(char16_t(code)));
+    measuredFont_ = listOption.font;
+}
+
 int ListRowDelegate::widthFor(const QString &item, const QStyleOptionViewItem &listOption) const
 {
     // The row's margins, and the advance of each Latin-1 character, are the same for every row:
     // measured once for each font, so that an append of a plain name adds up a few numbers.
-    if (measuredFont_ != listOption.font || margins_ < 0) {
-        QStyleOptionViewItem option = listOption;
-        option.features |= QStyleOptionViewItem::HasDisplay;
-        option.text = QStringLiteral("x");
-        margins_ = styleOf(option)->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), option.widget).width()
-                   - option.fontMetrics.horizontalAdvance(option.text);
-        const QFontMetricsF metrics(listOption.font);
-        for (std::size_t code = 0; code < latin1Advances_.size(); ++code)
-            latin1Advances_[code] =
-                code < 0x20 || (code >= 0x7F && code < 0xA0) ? -1 : metrics.horizontalAdvance(QChar(char16_t(code)));
-        measuredFont_ = listOption.font;
-    }
+    if (measuredFont_ != listOption.font || margins_ < 0)
+        measure(listOption);
     const QString shown = shownText(item);
     // A short plain name: kerning moves its end by a pixel or so at most, which the row's margins
     // take up. Longer names, and any other script, are shaped as the row will draw them.

@@ -33,6 +33,9 @@ public:
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
+    // The row's margins and the advance of each Latin-1 character in the list's font.
+    void measure(const QStyleOptionViewItem &listOption) const;
+
     const RowWidths &widths_;
     mutable QFont measuredFont_;
     mutable int margins_ = -1;
