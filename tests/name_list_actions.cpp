@@ -7,6 +7,7 @@
 #include "program_fixture.h"
 #include "runtime/forms/listbox.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -189,7 +190,7 @@ QString Runner::difference() const
         return QStringLiteral("focus in %1, model %2")
             .arg(focus ? focus->objectName() : QStringLiteral("nothing"), QString::fromLatin1(tabOrder[model_.focus]));
     // The window is active again after a box, so the keys the user types go where the model says.
-    if (!QTest::qWaitFor([expected] { return QApplication::focusWidget() == expected; }, 2000))
+    if (!QTest::qWaitFor([expected] { return QApplication::focusWidget() == expected; }, Wait::windowSystemMs))
         return QStringLiteral("the keyboard focus is not in the window's focus widget");
     if (boxes_->titles.size() != boxesExpected_)
         return QStringLiteral("%1 boxes, model %2").arg(boxes_->titles.size()).arg(boxesExpected_);

@@ -9,6 +9,7 @@
 #include "runtime/platform/kernel_timer.h"
 #include "startup/program_description.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -32,11 +33,11 @@ RunningProgram::RunningProgram(Start when) : program_(std::make_unique<Runtime::
 void RunningProgram::start()
 {
     program_->start();
-    if (!QTest::qWaitForWindowExposed(window()))
+    if (!QTest::qWaitForWindowExposed(window(), Wait::windowSystemMs))
         qWarning("the window was not exposed");
     // Bare Xvfb has no window manager to activate a new window.
     window()->activateWindow();
-    if (!QTest::qWaitForWindowActive(window()))
+    if (!QTest::qWaitForWindowActive(window(), Wait::windowSystemMs))
         qWarning("the window did not become active");
 }
 

@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include "runtime/platform/accessibility_events.h"
 #include "runtime/widgets/long_text_line_edit.h"
@@ -104,8 +105,8 @@ Runtime::Status escapingHandler(Runtime::Form &)
     throw std::bad_alloc();
 }
 
-// Whether every expected line was sent, in this order, and none that starts with a forbidden one.
-QString missedOrForbidden(const QStringList &sent, const QStringList &expected, const QStringList &forbidden)
+// The first of the expected lines that is not among the sent ones, in this order.
+QString missed(const QStringList &sent, const QStringList &expected)
 {
     qsizetype from = 0;
     for (const QString &line : expected) {
@@ -114,6 +115,12 @@ QString missedOrForbidden(const QStringList &sent, const QStringList &expected, 
             return QStringLiteral("not sent (in this order): ") + line;
         from = at + 1;
     }
+    return {};
+}
+
+// The first sent line that starts as one of the forbidden ones.
+QString forbiddenSent(const QStringList &sent, const QStringList &forbidden)
+{
     for (const QString &line : sent) {
         for (const QString &start : forbidden) {
             if (line.startsWith(start))
@@ -430,7 +437,14 @@ private slots:
         recorded.clear();
         for (const int key : keys)
             QTest::keyClick(program->window()->windowHandle(), Qt::Key(key));
-        const QString fault = missedOrForbidden(recorded, mustSend, mustNotSend);
+        // On X11 the focus comes back from a box only once the window manager and the X server
+        // have given the window its activation back: wait for what must be sent, then judge all
+        // that was sent by then.
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            missed(recorded, mustSend).isEmpty(),
+            qPrintable(missed(recorded, mustSend) + QStringLiteral("\nall sent:\n  ") + recorded.join("\n  ")),
+            Wait::windowSystemMs);
+        const QString fault = forbiddenSent(recorded, mustNotSend);
         QVERIFY2(fault.isEmpty(), qPrintable(fault + QStringLiteral("\nall sent:\n  ") + recorded.join("\n  ")));
     }
 

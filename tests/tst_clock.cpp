@@ -12,6 +12,7 @@
 #include "runtime/core/runtime_error.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(program.form().hasEnded());
         const int written = captionWrites(program);
         const int expired = expirations.count();
-        QTest::qWait(100);
+        QVERIFY2(Wait::eventLoopCaughtUp(100), "the event loop did not catch up after the end");
         QCOMPARE(captionWrites(program), written);
         // The timer itself has stopped: no tick is made at all, not only none handled.
         QCOMPARE(expirations.count(), expired);

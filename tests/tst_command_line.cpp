@@ -6,7 +6,9 @@
 // obey, shows the same window as when started with none. Each run is ended by a click on "Salir"
 // and exits with status 0. Needs a real X display; on the offscreen platform it skips.
 #include "test_main.h"
+#include "window_system_waits.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -94,7 +96,7 @@ private:
         });
 
         QString id;
-        for (int attempt = 0; attempt < 100 && id.isEmpty(); ++attempt) {
+        for (const QDeadlineTimer deadline(Wait::windowSystemMs); id.isEmpty() && !deadline.hasExpired();) {
             id = QString::fromLatin1(
                      outputOf("xdotool", {"search", "--all", "--onlyvisible", "--pid",
                                           QString::number(program.processId()), "--name", "^Agregar y borrar Items$"}))
@@ -114,7 +116,7 @@ private:
 
         // Pictures until two in a row agree: the window has painted its first frame.
         QImage previous;
-        for (int attempt = 0; attempt < 50; ++attempt) {
+        for (const QDeadlineTimer deadline(Wait::windowSystemMs); !deadline.hasExpired();) {
             QThread::msleep(100);
             const QImage picture = QImage::fromData(outputOf("import", {"-window", id, "png:-"}), "PNG");
             if (sameOutsideClock(picture, previous)) {
@@ -132,7 +134,7 @@ private:
 
         outputOf("xdotool",
                  {"mousemove", "--window", id, QString::number(salir.x()), QString::number(salir.y()), "click", "1"});
-        QVERIFY2(program.waitForFinished(5000), "\"Salir\" did not end the program");
+        QVERIFY2(program.waitForFinished(Wait::windowSystemMs), "\"Salir\" did not end the program");
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

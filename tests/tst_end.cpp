@@ -8,6 +8,7 @@
 #include "program_fixture.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -140,7 +141,7 @@ private slots:
         QTimer watchdog;
         watchdog.setSingleShot(true);
         QObject::connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-        watchdog.start(5000);
+        watchdog.start(Wait::windowSystemMs);
 
         // The same loop the program runs; End makes it return 0.
         QCOMPARE(QApplication::exec(), 0);
@@ -151,7 +152,8 @@ private slots:
         QVERIFY(!program.window()->isVisible());
         QVERIFY(boxes.seen().empty());
 
-        QTest::qWait(100);
+        // Time for the queued click, and for ticks were the clock still running.
+        QVERIFY2(Wait::eventLoopCaughtUp(100), "the event loop did not catch up after the end");
         QCOMPARE(clicksOfAgregar, 1);                  // the queued click reached the button...
         QCOMPARE(program.items(), QStringList{"Ana"}); // ...but not its handler,
         QCOMPARE(program.nameBox()->text(), QStringLiteral("Luis"));

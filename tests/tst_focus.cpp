@@ -7,6 +7,7 @@
 // toolkit's own texts are Spanish. Keys go in through the window, as the windowing system sends them.
 #include "program_fixture.h"
 #include "test_main.h"
+#include "window_system_waits.h"
 
 #include "runtime/forms/control.h"
 #include "startup/program_description.h"
@@ -104,7 +105,7 @@ private slots:
         ModalBoxWatcher boxes;
         program->nameBox()->setText(QStringLiteral("Ana"));
         pressKey(Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
-        QTest::qWait(50);
+        QVERIFY2(Wait::eventLoopCaughtUp(50), "the event loop did not catch up after the key");
         QCOMPARE(program->list()->count(), 0);
         QCOMPARE(program->nameBox()->text(), QStringLiteral("Ana"));
         QCOMPARE(QApplication::focusWidget(), program->nameBox());
@@ -114,7 +115,7 @@ private slots:
     void escapeDoesNotCloseTheWindow()
     {
         pressKey(Qt::Key_Escape);
-        QTest::qWait(50);
+        QVERIFY2(Wait::eventLoopCaughtUp(50), "the event loop did not catch up after the key");
         QVERIFY(program->window()->isVisible());
         QVERIFY(!program->form().hasEnded());
         QCOMPARE(QApplication::focusWidget(), program->nameBox());

@@ -15,6 +15,7 @@
 #include "startup/program_description.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QApplication>
 #include <QFile>
@@ -249,11 +250,12 @@ private slots:
                         ModalBoxWatcher::clickFirstButton(box);
                 });
             });
-            QTRY_VERIFY_WITH_TIMEOUT(!watcher->seen().empty(), 2000);
-            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), openMilliseconds + 3000);
+            QTRY_VERIFY_WITH_TIMEOUT(!watcher->seen().empty(), Wait::windowSystemMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), openMilliseconds + Wait::windowSystemMs);
             lines = stderrCapture.reportLines();
         }
-        QTest::qWait(100);
+        // Time for a second box to open, were one to come: as many ticks as the clock makes in 100 ms.
+        QVERIFY2(Wait::eventLoopCaughtUp(100), "the event loop did not catch up after the box closed");
 
         QCOMPARE(watcher->seen().size(), std::size_t(1));
         // The box leads with a plain sentence; the lines are its technical line.

@@ -13,6 +13,7 @@
 #include "runtime/forms/listbox.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -246,8 +247,8 @@ private slots:
             eliminarBlocked = QApplication::activeModalWidget() == box && program->untrappedErrors() == errors;
             const QString before = clock->text();
             const int reads = countingClock.readings();
-            clockMoved =
-                QTest::qWaitFor([&] { return clock->text() != before && countingClock.readings() > reads; }, 2000);
+            clockMoved = QTest::qWaitFor([&] { return clock->text() != before && countingClock.readings() > reads; },
+                                         Wait::windowSystemMs);
             ModalBoxWatcher::clickFirstButton(box);
         });
         click(program->eliminar());
@@ -443,7 +444,8 @@ private:
     // The window is active again and the user's keyboard focus is in the widget.
     bool hasFocus(QWidget *widget) const
     {
-        return focused() == widget && QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, 2000);
+        return focused() == widget
+               && QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, Wait::windowSystemMs);
     }
 
     Runtime::ListBox &listBox() const { return dynamic_cast<Runtime::ListBox &>(*program->form().find("List1")); }

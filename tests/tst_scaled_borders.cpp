@@ -9,6 +9,7 @@
 // screen shows it.
 #include "program_fixture.h"
 #include "test_main.h"
+#include "window_system_waits.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -19,6 +20,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -98,12 +100,17 @@ private slots:
         const bool scrollBar = control == u"scroll bar";
         QWidget *widget = scrollBar ? program->list() : program->form().find(control.toStdString())->widget();
         QVERIFY(program->list()->verticalScrollBar()->isVisible());
-        QTest::qWait(100);
 
+        // The picture once the repaints the names asked for have run and two grabs in a row agree.
         QWindow *window = program->window()->windowHandle();
         const qreal scale = window->devicePixelRatio();
-        const QImage picture = window->screen()->grabWindow(window->winId()).toImage();
-        QVERIFY(!picture.isNull());
+        QVERIFY2(Wait::eventLoopCaughtUp(20), "the event loop did not come round to the repaints");
+        QImage picture;
+        const auto steady = [&picture, window] {
+            const QImage previous = std::exchange(picture, window->screen()->grabWindow(window->winId()).toImage());
+            return !picture.isNull() && picture == previous;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(steady(), "the picture of the window did not stop changing", Wait::windowSystemMs);
         QRect area = screenArea(widget, scale);
         // Below the scroll bar the list's frame is its bottom edge.
         if (scrollBar) {
