@@ -18,13 +18,12 @@
 # Figures are medians over the rounds; ratios are taken round by round.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+. "$top/tools/program_scripts.sh"
+. "$top/bench/median.sh"
 build=$(cd "${1:-${BUILD_DIR:-$top/build}}" && pwd)
+in_own_display "$build"
 rounds=${ROUNDS:-5}
 measure=${MEASURE_SECONDS:-10}
-
-if [ "${CLOCK_BENCH_IN_DISPLAY:-}" != 1 ]; then
-  exec "$top/tests/run-in-xvfb" env CLOCK_BENCH_IN_DISPLAY=1 "$0" "$build"
-fi
 
 program=$(cat "$build/program-path")
 bare=$build/bench/bare_clock
@@ -36,7 +35,6 @@ done
 
 # The value of field NAME in a report line "a=1 b=2".
 field() { tr ' ' '\n' <<<"$2" | sed -n "s/^$1=//p"; }
-median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 ticks() { TICK_REPORT="2,$measure" "$@" 2>&1 | grep '^ticks=' ; }
 
 echo "Idle running program, $rounds rounds of ${measure} s, on $(nproc) processors, under Xvfb:"

@@ -112,6 +112,8 @@ private slots:
         UserInput::click(box);
         box->setText(longText());
         box->setCursorPosition(int(longText().size()) / 2);
+        // Pictures over a fixed time: a blink is two pictures taking turns, and a third one at any
+        // moment of that time would be a cursor that moved.
         QSet<QString> seen;
         QElapsedTimer elapsed;
         elapsed.start();
