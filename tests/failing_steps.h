@@ -13,8 +13,9 @@
 #include <string_view>
 
 // One step of "Agregar" or "Eliminar" that can fail, and what the click has done by then. The
-// tests that use it start alike: "uno" and "dos" in the list, "tres" typed into the box and, where
-// `selected`, "dos" selected; then the command is clicked with that step failing.
+// test that plays them (tst_list_commands) starts alike for each: "uno" and "dos" in the list,
+// "tres" typed into the box and, where `selected`, "dos" selected; then the command is clicked
+// with that step failing, once with a status of its own and once as memory that runs out.
 struct FailingStep {
     const char *tag;
     std::string_view command; // the button clicked

@@ -4,18 +4,22 @@
 
 // The clock label: written by Load before the window is first seen, rewritten on every tick of the
 // 1 ms timer (also while the warning of "Eliminar" is open), repainted only when its text changes,
-// and a failing write reported once however many ticks fail.
+// and a failing write reported in one box however many ticks fail.
 #include "mainwindow/form1_description.h"
 #include "program_fixture.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/error_text.h"
 #include "runtime/core/runtime_error.h"
+#include "stderr_capture.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -170,8 +174,10 @@ private slots:
         QCOMPARE(shownWhileOpen, Runtime::timeText({10, 0, 0}));
     }
 
-    // The same failure in either handler: left at the failing write with everything released, one
-    // box however many ticks fail while it is open, and the clock going on once the writes succeed.
+    // The same failure in either handler, and at every tick while its box is open: left at the
+    // failing write with everything released, one box however many ticks fail, the others written
+    // to standard error at most once a second with every failure counted, and the clock going on
+    // once the writes succeed.
     void failingCaptionWriteIsReportedOnce_data()
     {
         QTest::addColumn<int>("firstFailingWrite");
@@ -183,38 +189,73 @@ private slots:
     {
         QFETCH(int, firstFailingWrite);
         QFETCH(Runtime::Status, status);
-        const int failingWrites = 50;
+        // At a tick a millisecond, enough to keep the box open for more than a second.
+        const int failingWrites = 1500;
         RunningProgram program(RunningProgram::Start::Later);
         TestClock clock(program, {13, 45, 12});
         const int reportedBefore = program.untrappedErrors();
         int reportedWhileOpen = 0;
         std::vector<int> countsWhileOpen;
-        const FaultPlanGuard faults(
-            program, {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
+        QElapsedTimer open;
+        qint64 openMilliseconds = 0;
         // For Load the box opens before the window is shown, while the program is being started.
         ModalBoxWatcher watcher([&](QWidget *box) {
+            open.start();
             ModalBoxWatcher::closeWhen(
                 box, [&] { return captionWrites(program) >= firstFailingWrite + failingWrites; },
                 [&] {
                     reportedWhileOpen = program.untrappedErrors() - reportedBefore;
                     countsWhileOpen = program.referenceCounts();
+                    openMilliseconds = open.elapsed();
                 });
         });
-
-        program.start();
-        QTRY_VERIFY(!countsWhileOpen.empty());
+        QStringList lines;
+        {
+            StderrCapture stderrCapture;
+            const FaultPlanGuard faults(
+                program, {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
+            program.start();
+            QTRY_VERIFY(!countsWhileOpen.empty());
+            QTRY_VERIFY(!QApplication::activeModalWidget());
+            lines = stderrCapture.reportLines();
+        }
         QCOMPARE(watcher.seen().size(), 1u);
         const SeenBox &box = watcher.seen().front();
         QCOMPARE(box.objectName, QStringLiteral("untrappedErrorBox"));
-        QCOMPARE(box.text, Runtime::errorBoxText(Runtime::RuntimeError(status, lblhora, Operation::CaptionWrite)));
+        const Runtime::RuntimeError error(status, lblhora, Operation::CaptionWrite);
+        QCOMPARE(box.text, Runtime::errorBoxText(error));
         QCOMPARE(reportedWhileOpen, failingWrites);
         QCOMPARE(countsWhileOpen, baselineReferenceCounts());
 
+        // The first failure as it was shown; then one line at most every second while the box was
+        // open, each with the failures since the line before; then the rest, once it was closed.
+        QVERIFY(lines.size() >= 2);
+        QCOMPARE(lines.front(), error.message());
+        static const QRegularExpression repeated(QStringLiteral("^(.*) \\((\\d+) veces\\)$"));
+        static const QRegularExpression rest(
+            QStringLiteral("^(\\d+) errores más mientras el aviso estaba abierto\\.$"));
+        int counted = 1;
+        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
+            const auto match = repeated.match(lines[i]);
+            QVERIFY2(match.hasMatch() || lines[i] == error.message(), qPrintable(lines[i]));
+            QCOMPARE(match.hasMatch() ? match.captured(1) : lines[i], error.message());
+            counted += match.hasMatch() ? match.captured(2).toInt() : 1;
+        }
+        QVERIFY2(lines.size() - 2 <= openMilliseconds / 1000 + 1, qPrintable(lines.join(u'\n')));
+        const auto last = rest.match(lines.back());
+        QVERIFY2(last.hasMatch(), qPrintable(lines.back()));
+        counted += last.captured(1).toInt();
+        QCOMPARE(counted, failingWrites);
+
+        // The program goes on: the clock runs again, no second box opens, the list takes a name.
         clock.set({14, 0, 0});
         QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText({14, 0, 0}));
         QVERIFY(program.window()->isVisible());
+        QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(program.untrappedErrors() - reportedBefore, failingWrites);
         QCOMPARE(program.referenceCounts(), baselineReferenceCounts());
+        program.addName(QStringLiteral("uno"));
+        QCOMPARE(program.items(), QStringList{"uno"});
     }
 
     // Last: ending tells the application to quit, which no later test could undo.

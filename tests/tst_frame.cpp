@@ -5,30 +5,23 @@
 // The frame every handler runs in, and its failure rule: whichever step fails, every reference is
 // given back before the error is reported, the error reaches the report of untrapped errors (one
 // box naming the operation, the control and the status, and the same line on standard error), and
-// the program goes on with its list. A burst of failures opens one box, not one per failure.
-#include "failing_steps.h"
+// the program goes on with its list. A failure that keeps coming is not shown again once its box is
+// closed, and memory running out while the report shows an error stays in the frame.
 #include "program_fixture.h"
 #include "runtime/core/fault_plan.h"
 #include "runtime/core/operation.h"
 #include "runtime/core/untrapped_error_report.h"
 #include "startup/handler_frame.h"
 #include "startup/program_description.h"
+#include "stderr_capture.h"
 #include "test_main.h"
 #include "user_input.h"
-#include "window_system_waits.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTemporaryFile>
-#include <QTimer>
-
-#include <unistd.h>
 
 #include <new>
 #include <optional>
@@ -36,7 +29,11 @@
 
 using Runtime::Operation;
 
+// What raises the handler.
+enum class Trigger { Agregar, Eliminar, Load, Timer };
+
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Trigger)
 
 namespace {
 
@@ -47,48 +44,6 @@ void failingBody(Runtime::Form &window)
     Runtime::raise(failure, window.name(), Operation::EventHandling);
 }
 
-// What the process writes to standard error while the capture lives.
-class StderrCapture {
-public:
-    StderrCapture()
-    {
-        file_.open();
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        ::dup2(file_.handle(), STDERR_FILENO);
-    }
-    ~StderrCapture() { restore(); }
-
-    QStringList lines()
-    {
-        restore();
-        QFile read(file_.fileName());
-        read.open(QIODevice::ReadOnly);
-        return QString::fromLocal8Bit(read.readAll()).split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    // The lines of the report of untrapped errors, without the toolkit's own warnings.
-    QStringList reportLines()
-    {
-        static const QRegularExpression report(QStringLiteral("^(Error en tiempo de ejecución: |\\d+ errores más)"));
-        return lines().filter(report);
-    }
-
-private:
-    void restore()
-    {
-        if (saved_ < 0)
-            return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
-
 } // namespace
 
 class FrameTest : public QObject {
@@ -97,12 +52,13 @@ class FrameTest : public QObject {
 private slots:
     void cleanup() { program.reset(); }
 
-    // One row per step that can fail, and one per way a handler succeeds. `event` is what raises
-    // the handler: a click on a button (with or without a selected name), the window's Load, or
-    // a tick of the timer. `boxes` are the modal boxes the user sees, in order.
+    // One row per step of Load and of the clock's tick that can fail, and one per way a handler
+    // succeeds. `trigger` is what raises the handler: a click on a button (with or without a
+    // selected name), the window's Load, or a tick of the timer. `boxes` are the modal boxes the
+    // user sees, in order. The failing steps of the commands are played by tst_list_commands.
     void everyStepReleasesWhatItHoldsAndReportsItsFailure_data()
     {
-        QTest::addColumn<QString>("event");
+        QTest::addColumn<Trigger>("trigger");
         QTest::addColumn<bool>("select");
         QTest::addColumn<QString>("control");
         QTest::addColumn<Operation>("operation");
@@ -112,31 +68,29 @@ private slots:
         const QStringList none;
         const QStringList error{"error"};
         const QStringList warning{"observación"};
-        const QStringList warningThenError{"observación", "error"};
 
-        QTest::newRow("Agregar succeeds") << "Agregar" << false << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Agregar succeeds")
+            << Trigger::Agregar << false << "" << Operation::ControlReference << 0 << none;
         QTest::newRow("Eliminar succeeds, selection")
-            << "Eliminar" << true << "" << Operation::ControlReference << 0 << none;
+            << Trigger::Eliminar << true << "" << Operation::ControlReference << 0 << none;
         QTest::newRow("Eliminar succeeds, warning")
-            << "Eliminar" << false << "" << Operation::ControlReference << 0 << warning;
-        for (const FailingStep &step : failingSteps)
-            QTest::newRow(step.tag) << (step.command == MainWindow::cmdagregar ? "Agregar" : "Eliminar")
-                                    << step.selected << QString::fromUtf8(step.control) << step.operation << step.onCall
-                                    << (step.warned ? warningThenError : error);
+            << Trigger::Eliminar << false << "" << Operation::ControlReference << 0 << warning;
 
-        QTest::newRow("Load succeeds") << "Load" << false << "" << Operation::ControlReference << 0 << none;
-        QTest::newRow("Load: Time") << "Load" << false << "" << Operation::Time << 1 << error;
-        QTest::newRow("Load: time text") << "Load" << false << "" << Operation::TimeText << 1 << error;
-        QTest::newRow("Load: Caption write") << "Load" << false << "lblhora" << Operation::CaptionWrite << 1 << error;
+        QTest::newRow("Load succeeds") << Trigger::Load << false << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Load: Time") << Trigger::Load << false << "" << Operation::Time << 1 << error;
+        QTest::newRow("Load: time text") << Trigger::Load << false << "" << Operation::TimeText << 1 << error;
+        QTest::newRow("Load: Caption write")
+            << Trigger::Load << false << "lblhora" << Operation::CaptionWrite << 1 << error;
 
-        QTest::newRow("Timer succeeds") << "Timer" << false << "" << Operation::ControlReference << 0 << none;
-        QTest::newRow("Timer: Time") << "Timer" << false << "" << Operation::Time << 1 << error;
-        QTest::newRow("Timer: time text") << "Timer" << false << "" << Operation::TimeText << 1 << error;
-        QTest::newRow("Timer: Caption write") << "Timer" << false << "lblhora" << Operation::CaptionWrite << 1 << error;
+        QTest::newRow("Timer succeeds") << Trigger::Timer << false << "" << Operation::ControlReference << 0 << none;
+        QTest::newRow("Timer: Time") << Trigger::Timer << false << "" << Operation::Time << 1 << error;
+        QTest::newRow("Timer: time text") << Trigger::Timer << false << "" << Operation::TimeText << 1 << error;
+        QTest::newRow("Timer: Caption write")
+            << Trigger::Timer << false << "lblhora" << Operation::CaptionWrite << 1 << error;
     }
     void everyStepReleasesWhatItHoldsAndReportsItsFailure()
     {
-        QFETCH(QString, event);
+        QFETCH(Trigger, trigger);
         QFETCH(bool, select);
         QFETCH(QString, control);
         QFETCH(Operation, operation);
@@ -146,7 +100,7 @@ private slots:
 
         program = std::make_unique<RunningProgram>(RunningProgram::Start::Later);
         const TestClock clock(*program);
-        if (event != u"Load") {
+        if (trigger != Trigger::Load) {
             program->start();
             program->addNames({"uno", "dos"});
             program->enterName(QStringLiteral("tres"));
@@ -173,20 +127,23 @@ private slots:
                 ModalBoxWatcher::clickFirstButton(box);
             });
 
-            if (event == u"Agregar") {
+            switch (trigger) {
+            case Trigger::Agregar:
                 QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
                 UserInput::click(program->agregar());
-            } else if (event == u"Eliminar") {
+                break;
+            case Trigger::Eliminar:
                 QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
                 UserInput::click(program->eliminar());
-            } else if (event == u"Load") {
-                program->start();
-            } else {
+                break;
+            case Trigger::Load: program->start(); break;
+            case Trigger::Timer:
                 QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
                 if (fails)
                     QTRY_VERIFY(program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget());
                 else
                     QTRY_VERIFY(clock.readings() > readingsBefore + 2);
+                break;
             }
             QTRY_VERIFY(watcher->seen().size() >= std::size_t(boxes.size()) && !QApplication::activeModalWidget());
             reportLines = stderrCapture.reportLines();
@@ -227,68 +184,6 @@ private slots:
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         const int readings = clock.readings();
         QTRY_VERIFY(clock.readings() > readings);
-    }
-
-    // The clock's Caption write fails on every tick while the error box is open: one box, and the
-    // others on standard error, at most one line a second, with every failure counted.
-    void aBurstOfFailuresOpensOneBox()
-    {
-        program = std::make_unique<RunningProgram>();
-        program->addName(QStringLiteral("uno"));
-        constexpr int openMilliseconds = 2500;
-        const int errorsBefore = program->untrappedErrors();
-        QStringList lines;
-        std::optional<ModalBoxWatcher> watcher;
-        {
-            StderrCapture stderrCapture;
-            FaultPlanGuard plan(*program, {{"lblhora", Operation::CaptionWrite, failure, 1, 1'000'000}});
-            watcher.emplace([this](QWidget *box) {
-                QTimer::singleShot(openMilliseconds, [this, box = QPointer<QWidget>(box)] {
-                    // The failures stop, then the user closes the box.
-                    program->faultPlan().clear();
-                    if (box)
-                        ModalBoxWatcher::clickFirstButton(box);
-                });
-            });
-            QTRY_VERIFY_WITH_TIMEOUT(!watcher->seen().empty(), Wait::windowSystemMs);
-            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), openMilliseconds + Wait::windowSystemMs);
-            lines = stderrCapture.reportLines();
-        }
-        // Time for a second box to open, were one to come: as many ticks as the clock makes in 100 ms.
-        QVERIFY2(Wait::eventLoopCaughtUp(100), "the event loop did not catch up after the box closed");
-
-        QCOMPARE(watcher->seen().size(), std::size_t(1));
-        // The box leads with a plain sentence; the lines are its technical line.
-        const QString message = watcher->seen().front().text.section(QStringLiteral("\n\n"), 1);
-        const int errors = program->untrappedErrors() - errorsBefore;
-        QVERIFY2(errors > 50, qPrintable(QString::number(errors)));
-
-        // The first failure as it was shown; then one line at most every second while the box was
-        // open, each with the failures since the line before; then the rest, once it was closed.
-        QVERIFY(lines.size() >= 2);
-        QCOMPARE(lines.front(), message);
-        static const QRegularExpression repeated(QStringLiteral("^(.*) \\((\\d+) veces\\)$"));
-        static const QRegularExpression rest(
-            QStringLiteral("^(\\d+) errores más mientras el aviso estaba abierto\\.$"));
-        int counted = 1;
-        for (qsizetype i = 1; i + 1 < lines.size(); ++i) {
-            const auto match = repeated.match(lines[i]);
-            QVERIFY2(match.hasMatch() || lines[i] == message, qPrintable(lines[i]));
-            QCOMPARE(match.hasMatch() ? match.captured(1) : lines[i], message);
-            counted += match.hasMatch() ? match.captured(2).toInt() : 1;
-        }
-        QVERIFY2(lines.size() - 2 <= openMilliseconds / 1000 + 1, qPrintable(lines.join(u'\n')));
-        const auto last = rest.match(lines.back());
-        QVERIFY2(last.hasMatch(), qPrintable(lines.back()));
-        counted += last.captured(1).toInt();
-        QCOMPARE(counted, errors);
-
-        // The program goes on: the clock runs again and the list is intact.
-        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-        const QString clockAfter = program->label("lblhora")->text();
-        QTRY_VERIFY(program->label("lblhora")->text() != clockAfter);
-        program->addName(QStringLiteral("dos"));
-        QCOMPARE(program->items(), (QStringList{"uno", "dos"}));
     }
 
     // A clock failing on every tick: once the user has closed its box, the same failure is only

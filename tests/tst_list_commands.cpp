@@ -3,14 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 // "Agregar" and "Eliminar", driven by real clicks and keys on the running program: the
-// edge cases, both failure tables through the fault seam, the full 32768-item list, the warning,
-// and keyboard use.
+// edge cases, every step of both that can fail through the fault seam, the full 32768-item list,
+// the warning, and keyboard use.
 #include "failing_steps.h"
 #include "program_fixture.h"
 #include "runtime/core/clock.h"
 #include "runtime/core/error_text.h"
 #include "runtime/core/runtime_error.h"
 #include "runtime/forms/listbox.h"
+#include "stderr_capture.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
@@ -343,47 +344,87 @@ private slots:
     // --- Failure tables --------------------------------------------------------------------
 
     // Two names in the list, "tres" in the box, the second name selected or none; then the
-    // command is clicked with one operation failing.
+    // command is clicked with one operation failing, with a status of its own or as memory that
+    // runs out. Every reference is given back before the error is reported; the error, and only
+    // it, reaches the report of untrapped errors (one box naming the operation, the control and
+    // the status, and the same line on standard error); the program goes on with its list.
     void failingStep_data()
     {
         QTest::addColumn<FailingStep>("step");
-        for (const FailingStep &step : failingSteps)
-            QTest::newRow(step.tag) << step;
+        QTest::addColumn<Runtime::Status>("status");
+        QTest::addColumn<QString>("hex"); // the status as the box writes it in hexadecimal
+        for (const FailingStep &step : failingSteps) {
+            QTest::newRow(step.tag) << step << failure << "0x80004005";
+            QTest::addRow("%s, out of memory", step.tag) << step << Runtime::OutOfMemory << "0x8007000E";
+        }
     }
     void failingStep()
     {
         QFETCH(FailingStep, step);
+        QFETCH(Runtime::Status, status);
+        QFETCH(QString, hex);
         const QStringList before{"uno", "dos"};
         const QStringList appended{"uno", "dos", "tres"};
 
+        const TestClock clock(*program);
         program->addNames(before);
         program->enterName(QStringLiteral("tres"));
         if (step.selected)
             clickRow(program->list(), 1);
-        const auto references = program->referenceCounts();
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         const int errors = program->untrappedErrors();
         const std::string control(step.control);
-        const QString expectedError = Runtime::errorBoxText(Runtime::RuntimeError(failure, control, step.operation));
+        const QString expectedError = Runtime::errorBoxText(Runtime::RuntimeError(status, control, step.operation));
 
-        const ModalBoxWatcher watcher;
+        std::vector<std::vector<int>> countsWhileErrorBoxOpen;
+        const ModalBoxWatcher watcher([&](QWidget *box) {
+            if (box->objectName() == u"untrappedErrorBox")
+                countsWhileErrorBoxOpen.push_back(program->referenceCounts());
+            ModalBoxWatcher::clickFirstButton(box);
+        });
+        QStringList reportLines;
         {
-            const FaultPlanGuard faults(*program, {{control, step.operation, failure, step.onCall}});
+            StderrCapture stderrCapture;
+            const FaultPlanGuard faults(*program, {{control, step.operation, status, step.onCall}});
             click(program->button(step.command));
+            reportLines = stderrCapture.reportLines();
         }
         QCOMPARE(program->untrappedErrors(), errors + 1);
         const auto &seen = watcher.seen();
         QCOMPARE(seen.size(), std::size_t(step.warned ? 2 : 1));
         if (step.warned)
             QVERIFY(isWarning(seen.front()));
-        QCOMPARE(seen.back().objectName, QStringLiteral("untrappedErrorBox"));
-        QCOMPARE(seen.back().text, expectedError);
+        const SeenBox &box = seen.back();
+        QCOMPARE(box.objectName, QStringLiteral("untrappedErrorBox"));
+        QVERIFY(box.applicationModal);
+        QCOMPARE(box.text, expectedError);
+        QVERIFY2(box.text.contains(QString::fromUtf8(Runtime::operationName(step.operation))), qPrintable(box.text));
+        if (!step.control.empty())
+            QVERIFY2(box.text.contains(u'«' + QString::fromUtf8(step.control) + u'»'), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QStringLiteral("«»")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QString::number(status)) && box.text.contains(hex), qPrintable(box.text));
+        // The box leads with a plain sentence; standard error has the technical line.
+        QCOMPARE(reportLines.size(), 1);
+        QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + reportLines.front()), qPrintable(box.text));
 
+        // Every reference is back where it started, and was so already when the error was reported.
+        QCOMPARE(countsWhileErrorBoxOpen, std::vector<std::vector<int>>{baselineReferenceCounts()});
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         QCOMPARE(program->items(), step.appended ? appended : before);
         QCOMPARE(program->nameBox()->text(), step.boxEmptied ? QString() : QStringLiteral("tres"));
         QVERIFY(focused());
         QCOMPARE(focused()->objectName(), QString::fromUtf8(step.command));
         QCOMPARE(listIndex(), step.selected ? 1 : -1);
-        QCOMPARE(program->referenceCounts(), references);
+
+        // The program goes on: its list is all there, the next name is added after it, the clock runs.
+        QVERIFY(program->window()->isVisible());
+        QVERIFY(!program->form().hasEnded());
+        const QStringList items = program->items();
+        program->addName(QStringLiteral("después"));
+        QCOMPARE(program->items(), items + QStringList{"después"});
+        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
+        const int readings = clock.readings();
+        QTRY_VERIFY(clock.readings() > readings);
     }
 
     // --- The full list ---------------------------------------------------------------------

@@ -2,11 +2,10 @@
 //
 // SPDX-License-Identifier: MIT
 
-// Memory that runs out is a run-time error like any other, never the program's end: in each step
-// of the commands, in the body of a handler, and in the toolkit's own handling of an event such
-// as a paste. Each is reported, every reference is given back, the list stays as it was and the
-// program goes on.
-#include "failing_steps.h"
+// Memory that runs out is a run-time error like any other, never the program's end: in the body
+// of a handler and in the toolkit's own handling of an event such as a paste (each step of the
+// commands is played with memory running out by tst_list_commands). Each is reported, every reference is given back,
+// the list stays as it was and the program goes on.
 #include "program_fixture.h"
 #include "runtime/core/error_text.h"
 #include "startup/handler_frame.h"
@@ -91,31 +90,6 @@ private slots:
         program->addNames({"uno", "dos"});
     }
     void cleanup() { program.reset(); }
-
-    void memoryRunsOutInAStep_data()
-    {
-        QTest::addColumn<FailingStep>("step");
-        for (const FailingStep &step : failingSteps)
-            QTest::newRow(step.tag) << step;
-    }
-    void memoryRunsOutInAStep()
-    {
-        QFETCH(FailingStep, step);
-        program->enterName(QStringLiteral("tres"));
-        if (step.selected)
-            UserInput::clickRow(program->list(), 1);
-        const ModalBoxWatcher watcher;
-        {
-            const FaultPlanGuard faults(
-                *program, {{std::string(step.control), step.operation, Runtime::OutOfMemory, step.onCall}});
-            UserInput::click(program->button(step.command));
-        }
-        QCOMPARE(watcher.seen().size(), std::size_t(step.warned ? 2 : 1));
-        QCOMPARE(watcher.seen().back().text, outOfMemoryText(step.control, step.operation));
-        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-        QCOMPARE(program->items(), step.appended ? QStringList({"uno", "dos", "tres"}) : QStringList({"uno", "dos"}));
-        expectTheProgramGoesOn();
-    }
 
     // Outside any operation: the frame reports it as the handling of the event by the window.
     void memoryRunsOutInTheBody()
