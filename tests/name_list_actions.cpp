@@ -10,11 +10,9 @@
 #include "window_system_waits.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -23,20 +21,6 @@ namespace NameListActions {
 using namespace UserInput;
 
 namespace {
-
-const QString warningTitle = QString::fromUtf16(u"observaci\u00F3n");
-const QString warningPrompt = QStringLiteral("debe seleccionar un nombre de la lista");
-
-QString closingName(Closing how)
-{
-    switch (how) {
-    case Closing::Button: return QStringLiteral("its button");
-    case Closing::Escape: return QStringLiteral("Esc");
-    case Closing::Close: return QStringLiteral("its close button");
-    case Closing::Reject: return QStringLiteral("rejected");
-    }
-    return {};
-}
 
 int selectedRow(QListWidget *list)
 {
@@ -80,12 +64,7 @@ struct Runner::Boxes {
             auto *message = qobject_cast<QMessageBox *>(box);
             titles << box->windowTitle();
             texts << (message ? message->text() : QString());
-            switch (how) {
-            case Closing::Button: click(box->findChild<QPushButton *>()); break;
-            case Closing::Escape: press(box, Qt::Key_Escape); break;
-            case Closing::Close: box->close(); break;
-            case Closing::Reject: qobject_cast<QDialog *>(box)->reject(); break;
-            }
+            closeBox(box, how);
         });
     }
     QStringList titles;

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "user_input.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ inline constexpr std::array<const char *, 5> tabOrder{"txtnombre", "cmdagregar",
 enum Focus { Box, Agregar, Eliminar, Salir, List };
 
 // How the user closes a box that a click opened.
-enum class Closing { Button, Escape, Close, Reject };
+using UserInput::Closing;
 
 // One thing a person does with the window, through it as the windowing system delivers input.
 struct Action {

@@ -133,6 +133,14 @@ struct SeenBox {
     bool applicationModal = false;
 };
 
+// The warning "Eliminar" gives when no name is selected, as the user reads it.
+inline const QString warningTitle = QString::fromUtf16(u"observaci\u00F3n");
+inline const QString warningPrompt = QStringLiteral("debe seleccionar un nombre de la lista");
+inline bool isWarning(const SeenBox &box)
+{
+    return box.title == warningTitle && box.text == warningPrompt;
+}
+
 // Watches for modal boxes while it lives: each one that opens is recorded, then `answer` runs
 // with it (by default: a click on its first button). Polls on a short timer, so it also works
 // while a handler waits inside the box.

@@ -154,7 +154,7 @@ private slots:
 
         UserInput::click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
-        QCOMPARE(watcher.seen().front().text, QStringLiteral("debe seleccionar un nombre de la lista"));
+        QCOMPARE(watcher.seen().front().text, warningPrompt);
         QVERIFY(boxDuringClicks);
         QCOMPARE(visibleBoxes, 1);
         QCOMPARE(itemsDuringClicks, QStringList({"Ana", "Luis"}));

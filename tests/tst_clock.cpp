@@ -169,7 +169,7 @@ private slots:
 
         UserInput::click(program.eliminar());
         QCOMPARE(watcher.seen().size(), 1u);
-        QCOMPARE(watcher.seen().front().text, QStringLiteral("debe seleccionar un nombre de la lista"));
+        QCOMPARE(watcher.seen().front().text, warningPrompt);
         QVERIFY2(writesWhileOpen >= 20, qPrintable(QString::number(writesWhileOpen)));
         QCOMPARE(shownWhileOpen, Runtime::timeText({10, 0, 0}));
     }

@@ -67,7 +67,7 @@ private slots:
 
         const QStringList none;
         const QStringList error{"error"};
-        const QStringList warning{"observación"};
+        const QStringList warning{warningTitle};
 
         QTest::newRow("Agregar succeeds")
             << Trigger::Agregar << false << "" << Operation::ControlReference << 0 << none;

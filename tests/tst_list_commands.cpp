@@ -17,7 +17,6 @@
 #include "window_system_waits.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,10 +26,10 @@
 using Runtime::Operation;
 using namespace UserInput;
 
+Q_DECLARE_METATYPE(Closing)
+
 namespace {
 
-const QString warningPrompt = QStringLiteral("debe seleccionar un nombre de la lista");
-const QString warningTitle = QString::fromUtf16(u"observaci\u00F3n");
 constexpr Runtime::Status failure = static_cast<Runtime::Status>(0x80004005);
 
 // A name of exactly 100,000 16-bit characters: Latin, a blank, a surrogate pair, right-to-left.
@@ -39,11 +38,6 @@ QString hundredThousandCharacters()
     const QString piece = QString::fromUtf16(u"Ana \u00F1\U0001F600\u05E9\u05DD ");
     Q_ASSERT(piece.size() == 10);
     return piece.repeated(10'000);
-}
-
-bool isWarning(const SeenBox &box)
-{
-    return box.title == warningTitle && box.text == warningPrompt;
 }
 
 } // namespace
@@ -263,27 +257,16 @@ private slots:
 
     void warningClosedAnyWayResumesTheHandler_data()
     {
-        QTest::addColumn<QString>("how");
-        QTest::newRow("its button") << "button";
-        QTest::newRow("Esc") << "Esc";
-        QTest::newRow("its close button") << "close";
-        QTest::newRow("rejected") << "reject";
+        QTest::addColumn<Closing>("how");
+        for (const Closing how : {Closing::Button, Closing::Escape, Closing::Close, Closing::Reject})
+            QTest::newRow(qPrintable(closingName(how))) << how;
     }
     void warningClosedAnyWayResumesTheHandler()
     {
-        QFETCH(QString, how);
+        QFETCH(Closing, how);
         program->addName(QStringLiteral("uno"));
         const auto references = program->referenceCounts();
-        const ModalBoxWatcher watcher([how](QWidget *box) {
-            if (how == "button")
-                click(box->findChild<QPushButton *>());
-            else if (how == "Esc")
-                press(box, Qt::Key_Escape);
-            else if (how == "close")
-                box->close();
-            else
-                qobject_cast<QDialog *>(box)->reject();
-        });
+        const ModalBoxWatcher watcher([how](QWidget *box) { closeBox(box, how); });
         click(program->eliminar());
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QVERIFY(!QApplication::activeModalWidget());

@@ -8,8 +8,10 @@
 // to the top-level QWindow, so that modality, focus and shortcuts apply as they do for real input.
 
 #include <QClipboard>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QPushButton>
 #include <QStringView>
 #include <QTest>
 #include <QWidget>
@@ -65,6 +67,31 @@ inline void paste(QWidget *anyInWindow, const QString &text)
 {
     QGuiApplication::clipboard()->setText(text);
     press(anyInWindow, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The ways a user closes a modal box: its button, Esc, its close button in the title bar, or a
+// rejection, as the window system's request to close it ends in.
+enum class Closing { Button, Escape, Close, Reject };
+
+inline QString closingName(Closing how)
+{
+    switch (how) {
+    case Closing::Button: return QStringLiteral("its button");
+    case Closing::Escape: return QStringLiteral("Esc");
+    case Closing::Close: return QStringLiteral("its close button");
+    case Closing::Reject: return QStringLiteral("rejected");
+    }
+    return {};
+}
+
+inline void closeBox(QWidget *box, Closing how)
+{
+    switch (how) {
+    case Closing::Button: click(box->findChild<QPushButton *>()); break;
+    case Closing::Escape: press(box, Qt::Key_Escape); break;
+    case Closing::Close: box->close(); break;
+    case Closing::Reject: qobject_cast<QDialog *>(box)->reject(); break;
+    }
 }
 
 } // namespace UserInput
