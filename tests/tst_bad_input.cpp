@@ -172,12 +172,9 @@ private slots:
     }
 
 private:
-    // Near the row's left end: a row of a million characters is far wider than the list.
     void clickRow(int row)
     {
-        QListWidget *list = program->list();
-        list->scrollToItem(list->item(row));
-        UserInput::click(list->viewport(), QPoint(8, list->visualItemRect(list->item(row)).center().y()));
+        UserInput::clickRow(program->list(), row);
         QCOMPARE(program->list()->selectionModel()->selectedIndexes().size(), 1);
         QCOMPARE(program->list()->selectionModel()->selectedIndexes().first().row(), row);
     }

@@ -127,9 +127,7 @@ private:
     }
     void removeRow(int row)
     {
-        QListWidget *list = program->list();
-        list->scrollToItem(list->item(row));
-        click(list->viewport(), QPoint(4, list->visualItemRect(list->item(row)).center().y()));
+        clickRow(program->list(), row);
         click(program->button("cmdeliminar"));
     }
 

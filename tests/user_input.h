@@ -33,12 +33,13 @@ inline void click(QWidget *widget, QPoint at = {}, Qt::KeyboardModifiers modifie
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, modifiers, widget->mapTo(top, at));
 }
 
-// A click on a row of a list, scrolled into view first as a person would with the scroll bar.
+// A click on a row of a list, scrolled into view first as a person would with the scroll bar, near
+// the row's left end: a row of a million characters is far wider than the list.
 inline void clickRow(QListWidget *list, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QListWidgetItem *item = list->item(row);
     list->scrollToItem(item);
-    click(list->viewport(), list->visualItemRect(item).center(), modifiers);
+    click(list->viewport(), QPoint(8, list->visualItemRect(item).center().y()), modifiers);
 }
 
 // One key pressed and released; it goes to whatever has the focus in the widget's window.
