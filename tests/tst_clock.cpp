@@ -215,8 +215,8 @@ private slots:
             const FaultPlanGuard faults(
                 program, {{std::string(lblhora), Operation::CaptionWrite, status, firstFailingWrite, failingWrites}});
             program.start();
-            QTRY_VERIFY(!countsWhileOpen.empty());
-            QTRY_VERIFY(!QApplication::activeModalWidget());
+            QTRY_VERIFY_WITH_TIMEOUT(!countsWhileOpen.empty(), Wait::windowSystemMs);
+            QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), Wait::windowSystemMs);
             lines = stderrCapture.reportLines();
         }
         QCOMPARE(watcher.seen().size(), 1u);
