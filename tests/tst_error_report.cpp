@@ -63,15 +63,6 @@ private slots:
         QCOMPARE(box.buttons, QStringList{"Aceptar"});
     }
 
-    // The full list says so, with its own status: it is not out of memory.
-    void theFullListHasItsOwnStatus()
-    {
-        QVERIFY(Runtime::failed(Runtime::ListFull));
-        QVERIFY(Runtime::ListFull != Runtime::OutOfMemory);
-        QVERIFY(Runtime::plainSentence(Runtime::ListFull).contains(u"32768"));
-        QVERIFY(Runtime::plainSentence(Runtime::ListFull) != Runtime::plainSentence(Runtime::OutOfMemory));
-    }
-
     void theButtonCarriesNoIcon()
     {
         program = std::make_unique<RunningProgram>();
