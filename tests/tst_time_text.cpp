@@ -11,14 +11,13 @@
 #include <QTemporaryDir>
 
 #include <clocale>
-#include <memory>
 #include <optional>
 
 namespace {
 
 using Runtime::DateTime;
 
-// The locales the cases use, made from the system's locale sources; no root needed.
+// The locales the cases use, made as the clock-font tests make theirs (tests/make-locales).
 const QStringList generatedLocales{"es_ES.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "ja_JP.EUC-JP", "ar_AE.UTF-8"};
 
 // Sets the environment a user would start the program in, then reads it the way the application
@@ -62,18 +61,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(locales.isValid());
-        std::vector<std::unique_ptr<QProcess>> running;
-        for (const QString &locale : generatedLocales) {
-            auto &process = running.emplace_back(std::make_unique<QProcess>());
-            process->start("localedef",
-                           {"-i", locale.section('.', 0, 0), "-f", locale.section('.', 1), locales.filePath(locale)});
-        }
-        for (std::size_t i = 0; i < running.size(); ++i) {
-            QProcess &process = *running[i];
-            QVERIFY2(process.waitForFinished(120000), qPrintable(process.errorString()));
-            QVERIFY2(QFile::exists(locales.filePath(generatedLocales[int(i)]) + "/LC_TIME"),
-                     qPrintable(generatedLocales[int(i)] + ": " + process.readAllStandardError()));
-        }
+        QProcess make;
+        make.start(QStringLiteral(MAKE_LOCALES), QStringList{locales.path()} + generatedLocales);
+        QVERIFY2(make.waitForFinished(120000), qPrintable(make.errorString()));
+        QVERIFY2(make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0, make.readAllStandardError());
     }
 
     void followsTheUsersTimeLocale_data()
