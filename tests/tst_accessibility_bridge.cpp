@@ -6,7 +6,7 @@
 // first, as in the program, with no other handler behind it: recorded by a bridge of the test's
 // own, which the offscreen platform loads as it loads a bridge plugin. Every event the filter
 // lets through arrives there once, a table's model change does not, and the filter is still in
-// place after each event it handed on.
+// place after each event it handed on, also one at which the bridge ran out of memory.
 #include "program_fixture.h"
 #include "test_main.h"
 #include "user_input.h"
@@ -14,10 +14,14 @@
 #include <QAccessible>
 #include <QAccessibleBridge>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtPlugin>
+
+#include <new>
+#include <utility>
 
 #include <private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -46,10 +50,18 @@ QString describe(const QAccessibleEvent *event)
     }
 }
 
+// Set, the bridge fails at the next event as an allocation that fails would.
+bool bridgeRunsOutOfMemory = false;
+
 class RecordingBridge : public QAccessibleBridge {
 public:
     void setRootObject(QAccessibleInterface *) override {}
-    void notifyAccessibilityUpdate(QAccessibleEvent *event) override { bridged << describe(event); }
+    void notifyAccessibilityUpdate(QAccessibleEvent *event) override
+    {
+        if (std::exchange(bridgeRunsOutOfMemory, false))
+            throw std::bad_alloc();
+        bridged << describe(event);
+    }
 };
 
 } // namespace
@@ -124,6 +136,22 @@ private slots:
         QAccessible::updateAccessibility(&change);
         QVERIFY2(bridged.filter(QStringLiteral("TableModelChanged")).isEmpty(), qPrintable(bridged.join(", ")));
         QVERIFY2(!bridged.isEmpty(), "nothing reached the bridge");
+    }
+
+    // Memory that runs out in the bridge leaves the filter in place: the caret of the box that
+    // does not have the focus still does not reach the screen reader.
+    void theFilterStaysInPlaceWhenTheBridgeFails()
+    {
+        program->agregar()->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), program->agregar());
+        QAccessibleEvent renamed(program->label("Label1"), QAccessible::NameChanged);
+        bridgeRunsOutOfMemory = true;
+        QVERIFY_THROWS_EXCEPTION(std::bad_alloc, QAccessible::updateAccessibility(&renamed));
+        bridged.clear();
+        QAccessibleTextCursorEvent caret(program->nameBox(), 0);
+        QAccessible::updateAccessibility(&caret);
+        QAccessible::updateAccessibility(&renamed);
+        QCOMPARE(bridged, QStringList{QStringLiteral("Event %1 Label1").arg(int(QAccessible::NameChanged), 0, 16)});
     }
 
 private:

@@ -30,9 +30,17 @@ void forward(QAccessibleEvent *event)
     if (event->type() == QAccessible::TableModelChanged)
         return;
     // The platform's bridge is reached only through updateAccessibility with no handler installed.
-    QAccessible::installUpdateHandler(nullptr);
+    // The filter goes back in place however the bridge returns: memory running out as it builds
+    // its message would otherwise leave every later event to reach the screen reader unfiltered.
+    class FilterBackInPlace {
+    public:
+        FilterBackInPlace() { QAccessible::installUpdateHandler(nullptr); }
+        ~FilterBackInPlace() { QAccessible::installUpdateHandler(filter); }
+        FilterBackInPlace(const FilterBackInPlace &) = delete;
+        FilterBackInPlace &operator=(const FilterBackInPlace &) = delete;
+    };
+    const FilterBackInPlace bridgeOnly;
     QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(filter);
 }
 
 bool hasKeyboardFocus(QObject *object)
