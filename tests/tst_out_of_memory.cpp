@@ -12,11 +12,14 @@
 #include "test_main.h"
 #include "user_input.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 
 #include <sys/resource.h>
@@ -24,6 +27,7 @@
 #include <fstream>
 #include <new>
 #include <string>
+#include <utility>
 
 using Runtime::Operation;
 
@@ -121,37 +125,128 @@ private slots:
         expectTheProgramGoesOn();
     }
 
-    // A real shortage: the process may map little more than it has, and a paste of five million
-    // characters needs more.
-    void aPasteBeyondTheAddressSpaceIsReported()
+    // Should memory still run out inside Qt's edit, when the text has changed already, the box
+    // is put back as it was before the paste, its cursor and selection too.
+    void theBoxIsPutBackWhenMemoryRunsOutInsideAnEdit()
+    {
+        program->enterName(QStringLiteral("tres"));
+        QLineEdit *box = program->nameBox();
+        box->setSelection(1, 2);
+        bool thrown = false;
+        const QMetaObject::Connection failing = QObject::connect(box, &QLineEdit::textChanged, [&thrown] {
+            if (!std::exchange(thrown, true))
+                throw std::bad_alloc();
+        });
+        const ModalBoxWatcher watcher;
+        UserInput::paste(program->window(), QStringLiteral("cuatro"));
+        QTRY_COMPARE(watcher.seen().size(), std::size_t(1));
+        QObject::disconnect(failing);
+        QCOMPARE(watcher.seen().front().text, outOfMemoryText("txtnombre", Operation::EventHandling));
+        QCOMPARE(box->text(), QStringLiteral("tres"));
+        QCOMPARE(box->selectionStart(), 1);
+        QCOMPARE(box->selectedText(), QStringLiteral("re"));
+        expectTheTextShown(box);
+        UserInput::press(program->window(), Qt::Key_End);
+        UserInput::type(program->window(), u"s");
+        QCOMPARE(box->text(), QStringLiteral("tress"));
+        expectTheProgramGoesOn();
+    }
+
+    // The sequence that once crashed, under a real limit on the address space: with "Ana" in the
+    // list, six million characters pasted over the box's text, the message answered with Return,
+    // then Ctrl+A, End, Home, typing and Agregar. The limits go from just enough for the program
+    // to enough for the paste, so that each place where the paste can fail is reached. Each runs
+    // in a process of its own, which must end normally.
+    void theSequenceThatCrashedEndsNormally_data()
+    {
+        QTest::addColumn<int>("headroomMegabytes");
+        for (const int megabytes : {8, 24, 64, 128, 192, 256, 320, 400, 480, 560, 640, 800})
+            QTest::addRow("%d MB", megabytes) << megabytes;
+    }
+    void theSequenceThatCrashedEndsNormally()
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer maps terabytes of shadow memory; no limit on the address space fits it");
 #endif
-        const QString huge(5'000'000, u'n');
-        QGuiApplication::clipboard()->setText(huge);
-        program->enterName(QStringLiteral("tres"));
-        QWidget *box = nullptr;
-        QString text;
-        std::optional<AddressSpaceLimit> limit;
-        const ModalBoxWatcher watcher([&](QWidget *shown) {
-            limit->lift();
-            box = shown;
-            ModalBoxWatcher::clickFirstButton(shown);
-        });
-        limit.emplace(rlim_t(8) << 20);
+        QFETCH(int, headroomMegabytes);
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HEADROOM_MEGABYTES"), QString::number(headroomMegabytes));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("sequenceUnderTheLimit")});
+        QVERIFY(child.waitForFinished(120'000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+    }
+    // The child's part, run by the test above.
+    void sequenceUnderTheLimit()
+    {
+        const QByteArray headroom = qgetenv("HEADROOM_MEGABYTES");
+        if (headroom.isEmpty())
+            QSKIP("run by theSequenceThatCrashedEndsNormally in a process of its own");
+        program = std::make_unique<RunningProgram>();
+        program->addName(QStringLiteral("Ana"));
+        const QString pasted(6'000'000, u'n');
+        QGuiApplication::clipboard()->setText(pasted);
+        QLineEdit *box = program->nameBox();
+        UserInput::click(box);
+        const QString before = box->text();
+        const ModalBoxWatcher watcher([](QWidget *shown) { QTest::keyClick(shown->windowHandle(), Qt::Key_Return); });
+        const AddressSpaceLimit limit(rlim_t(headroom.toLongLong()) << 20);
+        UserInput::press(program->window(), Qt::Key_A, Qt::ControlModifier);
         UserInput::press(program->window(), Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY(box);
-        limit.reset();
-        QCOMPARE(watcher.seen().size(), std::size_t(1));
-        QVERIFY2(watcher.seen().front().text.startsWith(Runtime::plainSentence(Runtime::OutOfMemory)),
-                 qPrintable(watcher.seen().front().text));
-        QCOMPARE(program->items(), QStringList({"uno", "dos"}));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // The paste was made whole, or not at all and the user was told.
+        if (box->text() == before) {
+            QCOMPARE(watcher.seen().size(), std::size_t(1));
+            QCOMPARE(watcher.seen().front().text, outOfMemoryText("txtnombre", Operation::Paste));
+        } else {
+            QCOMPARE(box->text(), pasted);
+        }
+        const QString held = box->text();
+        for (const Qt::Key key : {Qt::Key_A, Qt::Key_End, Qt::Key_Home}) {
+            UserInput::press(program->window(), key, key == Qt::Key_A ? Qt::ControlModifier : Qt::NoModifier);
+            QCOMPARE(box->text(), held);
+            expectTheTextShown(box);
+        }
+        UserInput::type(program->window(), u"x");
+        QVERIFY(box->text() == held || box->text() == QStringLiteral("x") + held);
+        expectTheTextShown(box);
+        const QString added = box->text();
+        UserInput::click(program->agregar());
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        // Agregar appends the name, or fails with too little memory for it and keeps it in the box.
+        if (program->items().size() == 2)
+            QCOMPARE(program->items(), QStringList({"Ana", added}));
+        else
+            QCOMPARE(box->text(), added);
+        QCOMPARE(program->items().front(), QStringLiteral("Ana"));
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-        expectTheProgramGoesOn();
     }
 
 private:
+    // The box shows text exactly when it holds some: never empty-looking while it holds a name.
+    static void expectTheTextShown(QLineEdit *box)
+    {
+        const QImage shown = box->grab().toImage();
+        const QRect text = box->contentsRect().adjusted(4, 4, -4, -4);
+        const QRgb background = shown.pixel(text.bottomRight());
+        int inkedColumns = 0;
+        for (int x = text.left(); x <= text.right(); ++x) {
+            for (int y = text.top(); y <= text.bottom(); ++y) {
+                if (shown.pixel(x, y) != background) {
+                    ++inkedColumns;
+                    break;
+                }
+            }
+        }
+        // The cursor alone inks a column or two.
+        QVERIFY2(
+            (inkedColumns > 4) == !box->text().isEmpty(),
+            qPrintable(QStringLiteral("%1 columns inked for %2 characters").arg(inkedColumns).arg(box->text().size())));
+    }
+
     void expectTheProgramGoesOn()
     {
         const QStringList before = program->items();

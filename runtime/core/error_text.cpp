@@ -21,7 +21,13 @@ QString plainSentence(Status status)
 
 QString errorBoxText(const RuntimeError &error)
 {
-    return plainSentence(error.status()) + QStringLiteral("\n\n") + error.message();
+    QString sentence = plainSentence(error.status());
+    if (error.status() == OutOfMemory && error.operation() == Operation::Paste)
+        sentence =
+            QStringLiteral("No quedó memoria libre para pegar el texto: no se pegó y el cuadro quedó como estaba.");
+    else if (error.status() == OutOfMemory && error.operation() == Operation::Edit)
+        sentence = QStringLiteral("No quedó memoria libre para modificar el texto: el cuadro quedó como estaba.");
+    return sentence + QStringLiteral("\n\n") + error.message();
 }
 
 } // namespace Runtime

@@ -22,6 +22,9 @@ enum class Operation {
     Time,
     TimeText,
     EventHandling,
+    // Edits of a text box by the user, refused when the memory for them cannot be had.
+    Paste,
+    Edit,
 };
 
 constexpr std::string_view operationName(Operation operation)
@@ -39,6 +42,8 @@ constexpr std::string_view operationName(Operation operation)
     case Operation::Time: return "Time";
     case Operation::TimeText: return "conversión de la hora a texto";
     case Operation::EventHandling: return "tratamiento de un evento";
+    case Operation::Paste: return "pegar texto";
+    case Operation::Edit: return "modificar el texto";
     }
     return "?";
 }

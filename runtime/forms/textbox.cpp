@@ -4,11 +4,11 @@
 
 #include "runtime/forms/textbox.h"
 
+#include "runtime/core/runtime_error.h"
 #include "runtime/core/text.h"
-
+#include "runtime/core/untrapped_error_report.h"
+#include "runtime/forms/form.h"
 #include "runtime/widgets/long_text_line_edit.h"
-
-#include <QLineEdit>
 
 #include <limits>
 
@@ -17,6 +17,11 @@ namespace Runtime {
 TextBox::TextBox(Form &form, const ControlDescription &description, QWidget *parent)
     : Control(form, description), edit_(new LongTextLineEdit(parent))
 {
+    // A paste or an edit the memory would not hold is not made, and the user is told so.
+    edit_->setRefusedEdit([this](LongTextLineEdit::Refused what) {
+        const Operation operation = what == LongTextLineEdit::Refused::Paste ? Operation::Paste : Operation::Edit;
+        this->form().untrappedErrors().take(RuntimeError(OutOfMemory, name(), operation));
+    });
     // Qt's own cap of 32767 characters would cut long names, also text set by the program.
     edit_->setMaxLength(std::numeric_limits<int>::max());
     edit_->setText(toQString(description.text));

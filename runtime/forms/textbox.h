@@ -9,9 +9,9 @@
 
 #include <QString>
 
-class QLineEdit;
-
 namespace Runtime {
+
+class LongTextLineEdit;
 
 // A one-line box for text, with no limit on its length.
 class TextBox : public Control {
@@ -25,7 +25,7 @@ public:
     QWidget *widget() const override;
 
 private:
-    QLineEdit *edit_;
+    LongTextLineEdit *edit_;
 };
 
 } // namespace Runtime

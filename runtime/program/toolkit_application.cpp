@@ -6,8 +6,10 @@
 
 #include "runtime/core/runtime_error.h"
 #include "runtime/core/untrapped_error_report.h"
+#include "runtime/widgets/long_text_line_edit.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -25,9 +27,29 @@ bool ToolkitApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
+        restoreTextBox(receiver);
         reportOutOfMemory(receiver);
         // The event counts as handled: nothing else is to be done with it.
         return true;
+    }
+}
+
+// The name box refuses every edit whose memory it cannot find first; should Qt still run out in
+// the middle of one, its line control is left half changed, and the next key would walk into
+// it. The box is put back as it was after its last whole event; if even that fails the program
+// ends rather than run on with it.
+void ToolkitApplication::restoreTextBox(QObject *receiver) noexcept
+{
+    for (QObject *object = receiver; object; object = object->parent()) {
+        if (auto *box = dynamic_cast<LongTextLineEdit *>(object)) {
+            if (box->restoreLastGoodState())
+                return;
+            std::fputs("Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de texto a como "
+                       "estaba; el programa termina (0x8007000E).\n",
+                       stderr);
+            std::fflush(stderr);
+            std::_Exit(EXIT_FAILURE);
+        }
     }
 }
 

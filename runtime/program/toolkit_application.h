@@ -26,6 +26,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
+    static void restoreTextBox(QObject *receiver) noexcept;
     void reportOutOfMemory(const QObject *receiver) noexcept;
 
     UntrappedErrorReport *untrappedErrors_ = nullptr;

@@ -4,15 +4,12 @@
 
 #include "runtime/widgets/long_text_accessible.h"
 
+#include "runtime/widgets/line_edit_internals.h"
 #include "runtime/widgets/long_text_line_edit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRect>
-#include <QValidator>
-
-#include <QtWidgets/private/qlineedit_p.h>
-#include <QtWidgets/private/qwidgetlinecontrol_p.h>
 
 #include <algorithm>
 #include <optional>
@@ -88,31 +85,20 @@ QLineEdit *LongTextAccessible::box() const
     return static_cast<QLineEdit *>(widget());
 }
 
+// The box shows its text as it is: no password echo, no validator, no placeholder.
 QString LongTextAccessible::text(QAccessible::Text t) const
 {
-    QString shown;
-    if (t == QAccessible::Value && box()->echoMode() == QLineEdit::Normal)
-        shown = box()->text();
-    else if (t == QAccessible::Value && box()->echoMode() != QLineEdit::NoEcho)
-        shown = QString(box()->text().size(), u'*');
-    if (shown.isEmpty())
-        shown = QAccessibleWidget::text(t);
-    if (shown.isEmpty() && t == QAccessible::Description)
-        shown = box()->placeholderText();
-    return shown;
+    if (t == QAccessible::Value)
+        return box()->text();
+    return QAccessibleWidget::text(t);
 }
 
 void LongTextAccessible::setText(QAccessible::Text t, const QString &text)
 {
-    if (t != QAccessible::Value) {
+    if (t == QAccessible::Value)
+        box()->setText(text);
+    else
         QAccessibleWidget::setText(t, text);
-        return;
-    }
-    QString accepted = text;
-    int position = 0;
-    if (box()->validator() && box()->validator()->validate(accepted, position) != QValidator::Acceptable)
-        return;
-    box()->setText(accepted);
 }
 
 QAccessible::State LongTextAccessible::state() const
@@ -122,8 +108,6 @@ QAccessible::State LongTextAccessible::state() const
         state.readOnly = true;
     else
         state.editable = true;
-    if (box()->echoMode() != QLineEdit::Normal)
-        state.passwordEdit = true;
     state.selectableText = true;
     return state;
 }
@@ -180,7 +164,7 @@ void LongTextAccessible::setCursorPosition(int position)
 
 QString LongTextAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset || box()->echoMode() != QLineEdit::Normal)
+    if (startOffset > endOffset)
         return {};
     return box()->text().mid(startOffset, endOffset - startOffset);
 }
@@ -188,10 +172,6 @@ QString LongTextAccessible::text(int startOffset, int endOffset) const
 QString LongTextAccessible::textNear(Side side, int offset, QAccessible::TextBoundaryType boundaryType,
                                      int *startOffset, int *endOffset) const
 {
-    if (box()->echoMode() != QLineEdit::Normal) {
-        *startOffset = *endOffset = -1;
-        return {};
-    }
     const QString whole = box()->text();
     // -2 asks at the caret, -1 at the end.
     if (offset == -2)
@@ -261,7 +241,7 @@ QRect LongTextAccessible::characterRect(int offset) const
     const QString character = text(offset, offset + 1);
     if (character.isEmpty())
         return {};
-    const int x = int(QLineEditPrivate::get(box())->control->cursorToX(offset));
+    const int x = int(LineEditInternals(box()).cursorToX(offset));
     const QFontMetrics metrics(box()->font());
     QRect rect(x, box()->textMargins().top(), metrics.horizontalAdvance(character), metrics.height());
     rect.moveTo(box()->mapToGlobal(rect.topLeft()));

@@ -4,11 +4,19 @@
 
 #pragma once
 
+#include "runtime/widgets/line_edit_internals.h"
+
+#include <QClipboard>
 #include <QGlyphRun>
 #include <QLineEdit>
 #include <QList>
 
+#include <functional>
+#include <optional>
+
 namespace Runtime {
+
+struct TextEdit;
 
 // A QLineEdit that stays cheap with a text of millions of characters. Qt's own paint measures
 // the whole text and draws every glyph of it on each repaint, so every blink of the cursor took a
@@ -16,22 +24,47 @@ namespace Runtime {
 // box shows: the glyphs in view, the selection and the cursor, worked out once for each change
 // of the text, the cursor or the scroll. Editing, the input method, the clipboard, undo and
 // accessibility stay QLineEdit's own, and so does the scroll offset that its mouse handling reads.
+//
+// Qt cannot recover when memory runs out in the middle of an edit, so each edit (a key, a paste,
+// a drop, the input method, a click that lays the text out again) is let through only once the
+// memory it may take has been found free; otherwise it is refused, the box stays as it was, and
+// whoever set refusedEdit is told.
 class LongTextLineEdit : public QLineEdit {
 public:
     static constexpr qsizetype LongText = 10'000;
 
     explicit LongTextLineEdit(QWidget *parent);
 
+    enum class Refused { Paste, Edit };
+    void setRefusedEdit(std::function<void(Refused)> refused) { refused_ = std::move(refused); }
+
+    // Puts the text, cursor and selection back as they were before the event the box was
+    // handling, for when memory ran out inside Qt after all. False if that too failed.
+    bool restoreLastGoodState() noexcept;
+
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     bool isLong() const;
+    // The edit an event would make, if it may make one, and whether memory for it can be had.
+    std::optional<TextEdit> editOf(const QEvent *event) const;
+    TextEdit editOfKey(const QKeyEvent *key) const;
+    TextEdit pasteEdit(QClipboard::Mode mode) const;
+    TextEdit undoEdit() const;
+    TextEdit editReplacingSelection(qsizetype inserted, qsizetype fetched = 0) const;
+    TextEdit editToLength(qsizetype lengthAfter, qsizetype changed) const;
+    bool memoryFor(const TextEdit &edit) const;
+    void refuse(Refused what);
+    void rememberGoodState();
+
     void paintLongText();
     static void drawCursor(QPainter &p, QPointF at, int width, qreal height);
     // Every change restarts the cursor's blink in its shown phase, as QLineEdit does.
@@ -55,7 +88,30 @@ private:
         int selectionStartX = 0;
         int selectionEndX = 0;
     };
+    // The box as the user last saw it whole.
+    struct GoodState {
+        QString text;
+        int cursor = 0;
+        int selectionStart = -1;
+        qsizetype selectionLength = 0;
+    };
 
+    // Counts the events the box is inside, so that an exception that leaves one counts it out.
+    struct Handling {
+        explicit Handling(int &depth) : depth_(depth) { ++depth_; }
+        ~Handling() { --depth_; }
+        Handling(const Handling &) = delete;
+        Handling &operator=(const Handling &) = delete;
+        int &depth_;
+    };
+
+    LineEditInternals internals_;
+    int handling_ = 0;
+    std::function<void(Refused)> refused_;
+    GoodState good_;
+    // The longest text the box has held since its undo history began: no undo or redo can make
+    // a longer one.
+    qsizetype longestUndoable_ = 0;
     quint64 revision_ = 0;
     // The dark phase of the cursor's blink, which this box keeps itself for a long text: Qt's own
     // blink asks where the cursor stands in the whole line at every phase.

@@ -1,0 +1,54 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QtGlobal>
+
+class QLineEdit;
+class QObject;
+class QTextLayout;
+
+namespace Runtime {
+
+// The parts of QLineEdit that Qt keeps private and the long-text box needs: the line control that
+// lays out and edits the text, its cursor's blink, the scroll offsets that QLineEdit's mouse and
+// input-method handling read back, and the length of its undo history. Only this file sees Qt's
+// private headers, so it alone is tied to the Qt version the program is built with.
+class LineEditInternals {
+public:
+    explicit LineEditInternals(QLineEdit *edit) : edit_(edit) {}
+
+    // The object that gets the box's timers, and whether a timer of it is the cursor's blink.
+    QObject *lineControl() const;
+    bool isBlinkTimer(int timerId) const;
+
+    QTextLayout *textLayout() const;
+    qreal cursorToX() const;
+    qreal cursorToX(int position) const;
+    int xToPos(int x) const;
+    qreal naturalTextWidth() const;
+    int ascent() const;
+    bool cursorBlinkStatus() const;
+    bool cursorVisible() const;
+    void setCursorWidth(int width);
+
+    int horizontalScroll() const;
+    void setHorizontalScroll(int scroll);
+    void setVerticalScroll(int scroll);
+
+    // The undo history: one entry for each character typed, pasted or removed, held in a vector
+    // that doubles its capacity when it is full.
+    struct History {
+        qsizetype size = 0;
+        qsizetype capacity = 0;
+        qsizetype entryBytes = 0;
+    };
+    History history() const;
+
+private:
+    QLineEdit *edit_;
+};
+
+} // namespace Runtime
