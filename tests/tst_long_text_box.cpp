@@ -10,11 +10,14 @@
 #include "test_main.h"
 #include "user_input.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +90,54 @@ private slots:
                 differing += shown.pixel(x, y) != expected.pixel(x, y);
         }
         QVERIFY2(differing <= 4, qPrintable(QStringLiteral("%1 pixels differ from Qt's own box").arg(differing)));
+    }
+
+    // What the box's own paint writes back into QLineEdit (the scroll offsets, the cursor's
+    // width) is what the input method and a screen reader read: the same as Qt's own box gives.
+    void theInputMethodAndAScreenReaderSeeQtsOwnBox_data()
+    {
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<int>("selected");
+        const int end = int(longText().size());
+        QTest::newRow("cursor at the end") << end << 0;
+        QTest::newRow("cursor at the start") << 0 << 0;
+        QTest::newRow("cursor in the middle") << end / 2 << 0;
+        QTest::newRow("a selection") << end / 2 << -8;
+    }
+    void theInputMethodAndAScreenReaderSeeQtsOwnBox()
+    {
+        QFETCH(int, cursor);
+        QFETCH(int, selected);
+        QLineEdit *box = program->nameBox();
+        for (QLineEdit *edit : {box, plain.get()}) {
+            edit->setText(longText());
+            edit->setCursorPosition(int(longText().size()));
+            edit->grab();
+            edit->setCursorPosition(cursor);
+            if (selected)
+                edit->setSelection(cursor, selected);
+            edit->grab();
+        }
+        for (const Qt::InputMethodQuery query : {Qt::ImCursorRectangle, Qt::ImAnchorRectangle})
+            QCOMPARE(box->inputMethodQuery(query).toRect(), plain->inputMethodQuery(query).toRect());
+
+        QAccessibleTextInterface *ours = QAccessible::queryAccessibleInterface(box)->textInterface();
+        QAccessibleTextInterface *theirs = QAccessible::queryAccessibleInterface(plain.get())->textInterface();
+        QVERIFY(ours && theirs);
+        const QPoint apart = plain->mapToGlobal(QPoint()) - box->mapToGlobal(QPoint());
+        const int last = int(longText().size()) - 1;
+        for (const int offset :
+             {0, 1, std::max(0, cursor - 1), std::min(cursor, last), std::min(cursor + 1, last), last}) {
+            const QRect rect = ours->characterRect(offset);
+            QVERIFY(rect.isValid());
+            QCOMPARE(rect.translated(apart), theirs->characterRect(offset));
+        }
+        for (const int x : {3, 40, 100, box->width() - 3}) {
+            const QPoint at(x, box->height() / 2);
+            const int offset = ours->offsetAtPoint(box->mapToGlobal(at));
+            QVERIFY(offset >= 0);
+            QCOMPARE(offset, theirs->offsetAtPoint(plain->mapToGlobal(at)));
+        }
     }
 
     void aClickLandsWhereItWouldInQtsOwnBox()
