@@ -18,8 +18,10 @@
 
 namespace {
 
-// The clock label: its text changes between the two screenshots.
+// What changes between two screenshots: the clock label's text, and the caret at the start of the
+// empty name box, which blinks.
 const QRect clockLabel(56, 280, 57, 17);
+const QRect caret(97, 66, 10, 21);
 const QPoint salir(320, 156);
 
 QByteArray outputOf(const QString &program, const QStringList &arguments)
@@ -31,13 +33,13 @@ QByteArray outputOf(const QString &program, const QStringList &arguments)
     return process.readAllStandardOutput();
 }
 
-bool sameOutsideClock(const QImage &a, const QImage &b)
+bool sameOutsideBlinks(const QImage &a, const QImage &b)
 {
     if (a.isNull() || a.size() != b.size())
         return false;
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)
-            if (!clockLabel.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
+            if (!clockLabel.contains(x, y) && !caret.contains(x, y) && a.pixel(x, y) != b.pixel(x, y))
                 return false;
     return true;
 }
@@ -72,7 +74,7 @@ private slots:
 
         QCOMPARE(plain.geometry.size(), QSize(370, 305));
         QCOMPARE(withOptions.geometry, plain.geometry);
-        QVERIFY2(sameOutsideClock(withOptions.picture, plain.picture),
+        QVERIFY2(sameOutsideBlinks(withOptions.picture, plain.picture),
                  "the window looks different when started with options");
     }
 
@@ -119,7 +121,7 @@ private:
         for (const QDeadlineTimer deadline(Wait::windowSystemMs); !deadline.hasExpired();) {
             QThread::msleep(100);
             const QImage picture = QImage::fromData(outputOf("import", {"-window", id, "png:-"}), "PNG");
-            if (sameOutsideClock(picture, previous)) {
+            if (sameOutsideBlinks(picture, previous)) {
                 window.picture = picture;
                 break;
             }
