@@ -37,7 +37,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The faces the window's fonts stand for, sized so that every caption and the twelve-hour time fit
 # their boxes: Liberation Sans for "MS Sans Serif", DejaVu Sans Condensed for "Small Fonts".
 # Without them the captions fall back to wider faces and are cut. The libraries are added to these.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-extra, fonts-freefont-ttf")
 # Wayland desktops run the program natively with Qt's Wayland platform.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

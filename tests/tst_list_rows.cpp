@@ -11,10 +11,13 @@
 #include "user_input.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
+#include <QTextLayout>
 
 using namespace UserInput;
 
@@ -100,7 +103,9 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::newRow("plain") << QStringLiteral("Ana María") << QStringLiteral("Ana María");
         QTest::newRow("line breaks") << QStringLiteral("a\nb\r\nc") + QChar(0x2028) + "d"
-                                     << QString::fromUtf16(u"a\u21B5b\u21B5\u21B5c\u21B5d");
+                                     << QString::fromUtf16(u"a\u21B5b\u21B5c\u21B5d");
+        QTest::newRow("CR LF twice") << QStringLiteral("a\r\n\r\nb") << QString::fromUtf16(u"a\u21B5\u21B5b");
+        QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QString::fromUtf16(u"a\u21B5\u21B5b");
         QTest::newRow("tab") << QStringLiteral("a\tb") << QStringLiteral("a b");
         QTest::newRow("other controls") << QStringLiteral("a") + QChar(0) + QChar(0x1B) + QChar(0x7F) + QChar(0x85)
                                         << QString::fromUtf16(u"a\u2400\u241B\u2421\u21B5");
@@ -114,6 +119,30 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, shown);
         QCOMPARE(Runtime::ListRowDelegate::shownText(item), shown);
+    }
+
+    // The signs for control characters come from a font the system has (fonts-freefont-ttf, which
+    // the package depends on): each is a glyph of its own, never the empty box of a missing one.
+    void controlCharactersShowAsGlyphsOfTheirOwn()
+    {
+        QString controls;
+        for (char16_t code = 1; code < 0x20; ++code)
+            controls += QChar(code);
+        controls += QChar(0x7F);
+        const QString shown = Runtime::ListRowDelegate::shownText(controls);
+        QTextLayout layout(shown, program->list()->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QSet<QPair<QString, quint32>> glyphs;
+        for (const QGlyphRun &run : layout.glyphRuns()) {
+            for (const quint32 glyph : run.glyphIndexes()) {
+                QVERIFY2(glyph != 0, qPrintable(run.rawFont().familyName() + QStringLiteral(" lacks a sign")));
+                glyphs.insert({run.rawFont().familyName(), glyph});
+            }
+        }
+        // Line breaks share one sign.
+        QCOMPARE(glyphs.size(), QSet<QChar>(shown.begin(), shown.end()).size());
     }
 
 private:

@@ -59,9 +59,14 @@ QString ListRowDelegate::shownText(const QString &item)
     const bool plain = std::ranges::all_of(kept, [](QChar c) { return shownCharacter(c) == c; });
     if (plain && length == item.size())
         return item;
-    QString shown = kept.toString();
-    for (QChar &character : shown)
-        character = shownCharacter(character);
+    QString shown;
+    shown.reserve(length + 1);
+    for (qsizetype i = 0; i < length; ++i) {
+        // CR LF is one line break, shown as one sign.
+        if (kept[i] == u'\n' && i > 0 && kept[i - 1] == u'\r')
+            continue;
+        shown += shownCharacter(kept[i]);
+    }
     if (length < item.size())
         shown += QChar(0x2026); // an ellipsis: the name goes on
     return shown;
