@@ -17,6 +17,10 @@ static_assert(raises(ControlKind::Timer, Event::Timer));
 
 Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent) : Control(form, description)
 {
+    // A timer with an interval of 0 is switched off: it never ticks. The toolkit's timer would
+    // instead fire at every pass of the event loop.
+    if (description.intervalMilliseconds <= 0)
+        return;
     // At a 1 ms period the toolkit's timer, which waits in whole milliseconds and starts a late
     // period afresh, delivers about nine ticks in ten; the kernel's timer keeps to its schedule.
     kernelTimer_ = KernelTimer::start(description.intervalMilliseconds, parent);

@@ -13,6 +13,7 @@ namespace Runtime {
 class KernelTimer;
 
 // A periodic timer with no visible part; it runs from its creation and raises Timer on each tick.
+// One with an interval of 0 never ticks.
 class Timer : public Control {
 public:
     Timer(Form &form, const ControlDescription &description, QWidget *parent);
