@@ -16,7 +16,7 @@ void refreshClock(Runtime::Form &window)
     // Every temporary starts empty, before the first step that can fail. Of the three only the
     // label reference holds something to give back, on the normal path and on a failure alike; the
     // time and its text are plain values.
-    Runtime::DateTime now;
+    Runtime::TimeOfDay now;
     Runtime::Ref<Runtime::Label> clock;
     QString text;
 

@@ -125,7 +125,7 @@ const std::vector<int> &baselineReferenceCounts()
 
 namespace {
 
-Runtime::DateTime timeOfReading(int n)
+Runtime::TimeOfDay timeOfReading(int n)
 {
     return {n / 3600 % 24, n / 60 % 60, n % 60};
 }
@@ -151,7 +151,7 @@ TestClock::TestClock(RunningProgram &program) : clock_(program.clock())
     clock_.setReader([this] { return read(); });
 }
 
-TestClock::TestClock(RunningProgram &program, Runtime::DateTime time) : TestClock(program)
+TestClock::TestClock(RunningProgram &program, Runtime::TimeOfDay time) : TestClock(program)
 {
     set(time);
 }
@@ -161,13 +161,13 @@ TestClock::~TestClock()
     clock_.setReader({});
 }
 
-void TestClock::set(Runtime::DateTime time)
+void TestClock::set(Runtime::TimeOfDay time)
 {
     fixed_ = time;
     readingsSinceSet_ = 0;
 }
 
-Runtime::DateTime TestClock::read()
+Runtime::TimeOfDay TestClock::read()
 {
     ++readings_;
     ++readingsSinceSet_;

@@ -86,10 +86,10 @@ private:
 class TestClock {
 public:
     explicit TestClock(RunningProgram &program);
-    TestClock(RunningProgram &program, Runtime::DateTime time);
+    TestClock(RunningProgram &program, Runtime::TimeOfDay time);
     ~TestClock();
 
-    void set(Runtime::DateTime time);
+    void set(Runtime::TimeOfDay time);
     int readings() const { return readings_; }
     int readingsSinceSet() const { return readingsSinceSet_; }
     // Runs at every reading, before the clock answers.
@@ -98,10 +98,10 @@ public:
     static QString textOfReading(int n);
 
 private:
-    Runtime::DateTime read();
+    Runtime::TimeOfDay read();
 
     Runtime::Clock &clock_;
-    std::optional<Runtime::DateTime> fixed_;
+    std::optional<Runtime::TimeOfDay> fixed_;
     int readings_ = 0;
     int readingsSinceSet_ = 0;
 };

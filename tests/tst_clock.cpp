@@ -26,8 +26,8 @@
 namespace {
 
 using MainWindow::lblhora;
-using Runtime::DateTime;
 using Runtime::Operation;
+using Runtime::TimeOfDay;
 
 QLabel *clockLabel(const Runtime::Form &form)
 {
@@ -85,7 +85,7 @@ protected:
 
 } // namespace
 
-Q_DECLARE_METATYPE(DateTime)
+Q_DECLARE_METATYPE(TimeOfDay)
 
 class ClockTest : public QObject {
     Q_OBJECT
@@ -129,15 +129,15 @@ private slots:
 
     void clockChangeShowsFromTheNextTick_data()
     {
-        QTest::addColumn<DateTime>("before");
-        QTest::addColumn<DateTime>("after");
-        QTest::newRow("set back an hour") << DateTime{14, 30, 0} << DateTime{13, 30, 0};
-        QTest::newRow("across midnight") << DateTime{23, 59, 59} << DateTime{0, 0, 0};
+        QTest::addColumn<TimeOfDay>("before");
+        QTest::addColumn<TimeOfDay>("after");
+        QTest::newRow("set back an hour") << TimeOfDay{14, 30, 0} << TimeOfDay{13, 30, 0};
+        QTest::newRow("across midnight") << TimeOfDay{23, 59, 59} << TimeOfDay{0, 0, 0};
     }
     void clockChangeShowsFromTheNextTick()
     {
-        QFETCH(DateTime, before);
-        QFETCH(DateTime, after);
+        QFETCH(TimeOfDay, before);
+        QFETCH(TimeOfDay, after);
         RunningProgram program;
         TestClock clock(program, before);
         QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText(before));

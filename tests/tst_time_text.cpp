@@ -15,7 +15,7 @@
 
 namespace {
 
-using Runtime::DateTime;
+using Runtime::TimeOfDay;
 
 // The locales the cases use, made as the clock-font tests make theirs (tests/make-locales).
 const QStringList generatedLocales{"es_ES.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", "ja_JP.EUC-JP", "ar_AE.UTF-8"};
@@ -52,7 +52,7 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(Runtime::DateTime)
+Q_DECLARE_METATYPE(Runtime::TimeOfDay)
 
 class TimeTextTest : public QObject {
     Q_OBJECT
@@ -70,10 +70,10 @@ private slots:
     void followsTheUsersTimeLocale_data()
     {
         QTest::addColumn<QStringList>("environment");
-        QTest::addColumn<DateTime>("time");
+        QTest::addColumn<TimeOfDay>("time");
         QTest::addColumn<QString>("text");
-        const DateTime afternoon{13, 45, 12};
-        const DateTime midnight{0, 0, 0};
+        const TimeOfDay afternoon{13, 45, 12};
+        const TimeOfDay midnight{0, 0, 0};
         QTest::newRow("C, afternoon") << QStringList{"LANG=C"} << afternoon << "13:45:12";
         QTest::newRow("C, midnight") << QStringList{"LANG=C"} << midnight << "00:00:00";
         QTest::newRow("es_ES, afternoon") << QStringList{"LANG=es_ES.UTF-8"} << afternoon << "13:45:12";
@@ -95,7 +95,7 @@ private slots:
     void followsTheUsersTimeLocale()
     {
         QFETCH(QStringList, environment);
-        QFETCH(DateTime, time);
+        QFETCH(TimeOfDay, time);
         QFETCH(QString, text);
         const UserLocale locale(locales.path(), environment);
         QVERIFY(locale.applied());

@@ -23,7 +23,7 @@ bool timeFormNamesZone()
 
 } // namespace
 
-DateTime systemTimeOfDay()
+TimeOfDay systemTimeOfDay()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -31,7 +31,7 @@ DateTime systemTimeOfDay()
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-QString timeText(const DateTime &time)
+QString timeText(const TimeOfDay &time)
 {
     std::tm parts{};
     parts.tm_hour = time.hour;

@@ -10,31 +10,31 @@
 
 namespace Runtime {
 
-// A date-time value with no date part: a time of day.
-struct DateTime {
+// A time of day: hours, minutes and seconds, no date.
+struct TimeOfDay {
     int hour = 0;
     int minute = 0;
     int second = 0;
-    friend bool operator==(const DateTime &, const DateTime &) = default;
+    friend bool operator==(const TimeOfDay &, const TimeOfDay &) = default;
 };
 
-DateTime systemTimeOfDay();
+TimeOfDay systemTimeOfDay();
 
 // Where the running program reads the time of day: the system's clock, or one a test puts in
 // its place.
 class Clock {
 public:
-    using Reader = std::function<DateTime()>;
+    using Reader = std::function<TimeOfDay()>;
 
     // An empty reader gives the system's clock back.
     void setReader(Reader reader) { reader_ = std::move(reader); }
-    DateTime read() const { return reader_ ? reader_() : systemTimeOfDay(); }
+    TimeOfDay read() const { return reader_ ? reader_() : systemTimeOfDay(); }
 
 private:
     Reader reader_;
 };
 
 // The standard text of a time of day in the user's locale: the time alone, no date, no zone.
-QString timeText(const DateTime &time);
+QString timeText(const TimeOfDay &time);
 
 } // namespace Runtime

@@ -10,14 +10,14 @@
 
 namespace Runtime {
 
-DateTime Time(Form &window)
+TimeOfDay Time(Form &window)
 {
     if (const auto fault = window.faultPlan().injected("", Operation::Time))
         raise(*fault, "", Operation::Time);
     return window.clock().read();
 }
 
-QString timeText(Form &window, const DateTime &time)
+QString timeText(Form &window, const TimeOfDay &time)
 {
     if (const auto fault = window.faultPlan().injected("", Operation::TimeText))
         raise(*fault, "", Operation::TimeText);

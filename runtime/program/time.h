@@ -13,9 +13,9 @@ namespace Runtime {
 class Form;
 
 // The local time of day, read afresh on every call from the clock of the window's program.
-DateTime Time(Form &window);
+TimeOfDay Time(Form &window);
 
 // The standard text of a time of day in the user's locale, as the operation a handler calls.
-QString timeText(Form &window, const DateTime &time);
+QString timeText(Form &window, const TimeOfDay &time);
 
 } // namespace Runtime

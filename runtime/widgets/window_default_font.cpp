@@ -22,7 +22,7 @@ QStringList timesOfDay()
     QStringList texts;
     for (int hour = 0; hour < 24; ++hour) {
         for (int digit = 0; digit < 10; ++digit)
-            texts << timeText(DateTime{hour, digit * 11 % 60, digit * 11 % 60});
+            texts << timeText(TimeOfDay{hour, digit * 11 % 60, digit * 11 % 60});
     }
     return texts;
 }
