@@ -56,6 +56,7 @@ double cpuSeconds()
 // The event loop left to itself for that long; the share of one core it took.
 double idleCpu(double seconds)
 {
+    // A second first, for whatever the step before still does: its work is not the idle time.
     QTest::qWait(1000);
     const double before = cpuSeconds();
     QEventLoop loop;

@@ -87,7 +87,9 @@ start_program() {
 # wait_for_window PID: until the process shows the program's window (30 s at most); sets $window.
 wait_for_window() {
   window=$(timeout 30 xdotool search --sync --all --onlyvisible --pid "$1" --name "$program_title" | head -n 1) || true
-  [ -n "$window" ] || fail "no window appeared"
+  [ -n "$window" ] && return 0
+  if kill -0 "$1" 2>/dev/null; then fail "no window appeared in 30 s"; fi
+  fail "the program ended before its window appeared"
 }
 
 # expect_exit WHAT: waits for the program to end after WHAT (30 s at most), with status 0.
