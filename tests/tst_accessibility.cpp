@@ -431,7 +431,7 @@ private slots:
         QWidget *first = program->window()->findChild<QWidget *>(focusFirst);
         QVERIFY(first);
         first->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), first);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), first, Wait::windowSystemMs);
 
         ModalBoxWatcher warning;
         recorded.clear();
@@ -465,7 +465,7 @@ private slots:
     {
         QLineEdit *box = program->nameBox();
         box->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY2_WITH_TIMEOUT(box->hasFocus(), "the name box did not take the focus", Wait::windowSystemMs);
         recorded.clear();
         bool opened = false;
         QTimer::singleShot(0, [&opened] {
@@ -479,8 +479,9 @@ private slots:
         // What the toolkit makes of the menu key.
         QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center());
         QApplication::sendEvent(box, &menuKey);
-        QTRY_VERIFY(opened);
-        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_VERIFY2_WITH_TIMEOUT(opened, "the box's menu did not open", Wait::windowSystemMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activePopupWidget(), "the box's menu did not close",
+                                  Wait::windowSystemMs);
         const QStringList menuFocus = recorded.filter(QRegularExpression("^Focus qt_edit_menu item"));
         QVERIFY2(!menuFocus.isEmpty(), qPrintable(recorded.join("\n")));
     }

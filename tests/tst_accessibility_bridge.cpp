@@ -10,6 +10,7 @@
 #include "program_fixture.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QAccessible>
 #include <QAccessibleBridge>
@@ -106,11 +107,12 @@ private slots:
     {
         program->enterName(QStringLiteral("Ana"));
         program->agregar()->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), program->agregar());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), program->agregar(), Wait::windowSystemMs);
         bridged.clear();
         UserInput::press(program->window(), Qt::Key_Space);
         QCOMPARE(program->items(), QStringList{"Ana"});
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(program->nameBox()));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget *>(program->nameBox()),
+                                  Wait::windowSystemMs);
         QCOMPARE(bridged.count(QStringLiteral("Focus txtnombre")), 1);
         const qsizetype focusAt = bridged.indexOf(QStringLiteral("Focus txtnombre"));
         QVERIFY2(!bridged.mid(0, focusAt).contains(QStringLiteral("Text txtnombre")), qPrintable(bridged.join(", ")));
@@ -122,7 +124,7 @@ private slots:
     {
         program->addNames({"Ana", "Beto"});
         program->button("cmdfin")->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), program->button("cmdfin"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), program->button("cmdfin"), Wait::windowSystemMs);
         bridged.clear();
         UserInput::press(program->window(), Qt::Key_Tab);
         UserInput::press(program->window(), Qt::Key_Down);
@@ -148,7 +150,7 @@ private slots:
     void theFilterStaysInPlaceWhenTheBridgeFails()
     {
         program->agregar()->setFocus(Qt::TabFocusReason);
-        QTRY_COMPARE(QApplication::focusWidget(), program->agregar());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), program->agregar(), Wait::windowSystemMs);
         QAccessibleEvent renamed(program->label("Label1"), QAccessible::NameChanged);
         bridgeRunsOutOfMemory = true;
         QVERIFY_THROWS_EXCEPTION(std::bad_alloc, QAccessible::updateAccessibility(&renamed));

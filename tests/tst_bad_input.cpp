@@ -10,6 +10,7 @@
 #include "program_fixture.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -164,7 +165,7 @@ private slots:
         QCOMPARE(watcher.seen().size(), std::size_t(1));
         QCOMPARE(program->items(), QStringList({"Ana", "Luis"}));
         QVERIFY(program->list()->selectionModel()->selectedIndexes().isEmpty());
-        QTRY_COMPARE(QApplication::focusWidget(), program->nameBox());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), program->nameBox(), Wait::windowSystemMs);
 
         // The same clicks reach the window once the warning is closed.
         UserInput::click(program->agregar());

@@ -99,8 +99,8 @@ private slots:
         clockLabel(program.form())->installEventFilter(&sight);
 
         program.start();
-        QVERIFY(QTest::qWaitForWindowExposed(program.window()));
-        QTRY_VERIFY(sight.whenFirstPainted);
+        QVERIFY2(QTest::qWaitForWindowExposed(program.window(), Wait::windowSystemMs), "the window was not shown");
+        QTRY_VERIFY2_WITH_TIMEOUT(sight.whenFirstPainted, "the clock was never painted", Wait::windowSystemMs);
         const QString time = Runtime::timeText({13, 45, 12});
         QCOMPARE(sight.whenShown.value_or("(never shown)"), time);
         QCOMPARE(sight.whenFirstPainted.value_or("(never painted)"), time);
@@ -117,12 +117,13 @@ private slots:
 
         // A new text is painted; with it goes whatever else was still to be painted.
         clock.set({13, 45, 13});
-        QTRY_COMPARE(label->text(), Runtime::timeText({13, 45, 13}));
-        QTRY_VERIFY(sight.paints > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), Runtime::timeText({13, 45, 13}), Wait::windowSystemMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(sight.paints > 0, "the clock's new text was not painted", Wait::windowSystemMs);
 
         sight.paints = 0;
         const int written = captionWrites(program);
-        QTRY_VERIFY(captionWrites(program) >= written + 200);
+        QTRY_VERIFY2_WITH_TIMEOUT(captionWrites(program) >= written + 200, "the clock was not written 200 times more",
+                                  Wait::windowSystemMs);
         QCOMPARE(label->text(), Runtime::timeText({13, 45, 13}));
         QCOMPARE(sight.paints, 0);
     }
@@ -140,11 +141,12 @@ private slots:
         QFETCH(TimeOfDay, after);
         RunningProgram program;
         TestClock clock(program, before);
-        QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText(before));
+        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::timeText(before), Wait::windowSystemMs);
 
         const FirstRefreshAfterSet firstRefresh(clock, program.label(lblhora));
         clock.set(after);
-        QTRY_VERIFY(firstRefresh.seen());
+        QTRY_VERIFY2_WITH_TIMEOUT(firstRefresh.seen(), "the clock was not refreshed after it was set",
+                                  Wait::windowSystemMs);
         QCOMPARE(firstRefresh.text(), Runtime::timeText(after));
         QVERIFY(!firstRefresh.text().isEmpty());
     }
@@ -249,7 +251,7 @@ private slots:
 
         // The program goes on: the clock runs again, no second box opens, the list takes a name.
         clock.set({14, 0, 0});
-        QTRY_COMPARE(program.label(lblhora)->text(), Runtime::timeText({14, 0, 0}));
+        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::timeText({14, 0, 0}), Wait::windowSystemMs);
         QVERIFY(program.window()->isVisible());
         QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(program.untrappedErrors() - reportedBefore, failingWrites);
@@ -265,7 +267,8 @@ private slots:
         const FaultPlanGuard counting(program, {});
         const TimerExpirations expirations(program);
         QVERIFY(expirations.watching());
-        QTRY_VERIFY(captionWrites(program) > 0 && expirations.count() > 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(captionWrites(program) > 0 && expirations.count() > 0, "the clock did not tick",
+                                  Wait::windowSystemMs);
 
         UserInput::click(program.button(MainWindow::cmdfin));
         QVERIFY(program.form().hasEnded());

@@ -108,7 +108,8 @@ private slots:
         program.nameBox()->setText(QStringLiteral("Ana"));
         UserInput::click(agregar);
         QCOMPARE(program.items(), QStringList{"Ana"});
-        QTRY_VERIFY(readings() > 2 && expirations.count() > 0);
+        QTRY_VERIFY2_WITH_TIMEOUT(readings() > 2 && expirations.count() > 0, "the clock did not tick before the end",
+                                  Wait::windowSystemMs);
 
         int clicksOfAgregar = 0;
         QObject::connect(agregar, &QAbstractButton::clicked, [&] { ++clicksOfAgregar; });
@@ -184,8 +185,10 @@ private slots:
         QCOMPARE(clockAtShow, TestClock::textOfReading(1));
 
         // Then the ticks take over.
-        QTRY_VERIFY(readings() > 3);
-        QTRY_VERIFY(program.label("lblhora")->text() != clockAtShow);
+        QTRY_VERIFY2_WITH_TIMEOUT(readings() > 3, "the ticks did not take over from the first reading",
+                                  Wait::windowSystemMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(program.label("lblhora")->text() != clockAtShow,
+                                  "the clock's text did not change after the first reading", Wait::windowSystemMs);
     }
 };
 

@@ -47,10 +47,10 @@ private slots:
         Runtime::Program running(Startup::programDescription);
         Runtime::Form &form = running.form();
         running.start();
-        QVERIFY(QTest::qWaitForWindowExposed(form.widget()));
+        QVERIFY2(QTest::qWaitForWindowExposed(form.widget(), Wait::windowSystemMs), "the window was not shown");
         QCOMPARE(QProcess::execute(QStringLiteral("xdotool"), {"type", "--delay", "20", "Ana"}), 0);
         auto *nameBox = qobject_cast<QLineEdit *>(form.find("txtnombre")->widget());
-        QTRY_COMPARE(nameBox->text(), QStringLiteral(" Ana"));
+        QTRY_COMPARE_WITH_TIMEOUT(nameBox->text(), QStringLiteral(" Ana"), Wait::windowSystemMs);
         QVERIFY(form.widget()->isActiveWindow());
     }
 

@@ -16,6 +16,7 @@
 #include "stderr_capture.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -140,12 +141,17 @@ private slots:
             case Trigger::Timer:
                 QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
                 if (fails)
-                    QTRY_VERIFY(program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget());
+                    QTRY_VERIFY2_WITH_TIMEOUT(
+                        program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget(),
+                        "the failing tick was not reported, or its box did not close", Wait::windowSystemMs);
                 else
-                    QTRY_VERIFY(clock.readings() > readingsBefore + 2);
+                    QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readingsBefore + 2, "the clock did not tick",
+                                              Wait::windowSystemMs);
                 break;
             }
-            QTRY_VERIFY(watcher->seen().size() >= std::size_t(boxes.size()) && !QApplication::activeModalWidget());
+            QTRY_VERIFY2_WITH_TIMEOUT(watcher->seen().size() >= std::size_t(boxes.size())
+                                          && !QApplication::activeModalWidget(),
+                                      "the boxes did not all open and close", Wait::windowSystemMs);
             reportLines = stderrCapture.reportLines();
         }
 
@@ -183,7 +189,8 @@ private slots:
         QCOMPARE(program->items(), items + QStringList{"después"});
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         const int readings = clock.readings();
-        QTRY_VERIFY(clock.readings() > readings);
+        QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readings, "the clock did not tick after the command",
+                                  Wait::windowSystemMs);
     }
 
     // A clock failing on every tick: once the user has closed its box, the same failure is only
@@ -211,7 +218,7 @@ private slots:
             QVERIFY(!stderrCapture.reportLines().isEmpty());
         }
 
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget(), "a box is still open", Wait::windowSystemMs);
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
     }
 

@@ -407,7 +407,8 @@ private slots:
         QCOMPARE(program->items(), items + QStringList{"después"});
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         const int readings = clock.readings();
-        QTRY_VERIFY(clock.readings() > readings);
+        QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readings, "the clock did not tick after the command",
+                                  Wait::windowSystemMs);
     }
 
     // --- The full list ---------------------------------------------------------------------

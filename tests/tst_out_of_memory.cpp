@@ -11,6 +11,7 @@
 #include "startup/handler_frame.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,7 +103,7 @@ private slots:
         const int errors = program->untrappedErrors();
         QCOMPARE(Startup::handler<bodyThatRunsOutOfMemory>(program->form()), Runtime::OutOfMemory);
         QCOMPARE(program->untrappedErrors(), errors + 1);
-        QTRY_COMPARE(watcher.seen().size(), std::size_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.seen().size(), std::size_t(1), Wait::windowSystemMs);
         QCOMPARE(watcher.seen().front().text, outOfMemoryText("Form1", Operation::EventHandling));
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
         expectTheProgramGoesOn();
@@ -117,7 +118,7 @@ private slots:
         program->enterName(QStringLiteral("tres"));
         const ModalBoxWatcher watcher;
         UserInput::paste(program->window(), QStringLiteral("cuatro"));
-        QTRY_COMPARE(watcher.seen().size(), std::size_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.seen().size(), std::size_t(1), Wait::windowSystemMs);
         QCOMPARE(watcher.seen().front().text, outOfMemoryText("txtnombre", Operation::EventHandling));
         program->nameBox()->removeEventFilter(&failing);
         QCOMPARE(program->nameBox()->text(), QStringLiteral("tres"));
@@ -139,7 +140,7 @@ private slots:
         });
         const ModalBoxWatcher watcher;
         UserInput::paste(program->window(), QStringLiteral("cuatro"));
-        QTRY_COMPARE(watcher.seen().size(), std::size_t(1));
+        QTRY_COMPARE_WITH_TIMEOUT(watcher.seen().size(), std::size_t(1), Wait::windowSystemMs);
         QObject::disconnect(failing);
         QCOMPARE(watcher.seen().front().text, outOfMemoryText("txtnombre", Operation::EventHandling));
         QCOMPARE(box->text(), QStringLiteral("tres"));
@@ -196,7 +197,7 @@ private slots:
         const AddressSpaceLimit limit(rlim_t(headroom.toLongLong()) << 20);
         UserInput::press(program->window(), Qt::Key_A, Qt::ControlModifier);
         UserInput::press(program->window(), Qt::Key_V, Qt::ControlModifier);
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget(), "a box is still open", Wait::windowSystemMs);
         // The paste was made whole, or not at all and the user was told.
         if (box->text() == before) {
             QCOMPARE(watcher.seen().size(), std::size_t(1));
@@ -215,7 +216,7 @@ private slots:
         expectTheTextShown(box);
         const QString added = box->text();
         UserInput::click(program->agregar());
-        QTRY_VERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget(), "a box is still open", Wait::windowSystemMs);
         // Agregar appends the name, or fails with too little memory for it and keeps it in the box.
         if (program->items().size() == 2)
             QCOMPARE(program->items(), QStringList({"Ana", added}));

@@ -7,6 +7,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/program/program.h"
 #include "test_main.h"
+#include "window_system_waits.h"
 
 #include <array>
 
@@ -53,7 +54,8 @@ private slots:
         program.start();
         // The event loop passes many times for each tick of the 1 ms timer, and a timer that fired
         // at every pass would have ticked far more often.
-        QTRY_VERIFY(runningTicks >= 100);
+        QTRY_VERIFY2_WITH_TIMEOUT(runningTicks >= 100, "the running timer did not tick 100 times",
+                                  Wait::windowSystemMs);
         QCOMPARE(switchedOffTicks, 0);
     }
 };
