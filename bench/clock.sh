@@ -12,7 +12,7 @@
 #    of the program left idle, against a bare Qt program whose only work is a 1 ms precise QTimer
 #    setting a label to the current time. Both run in turn in one fresh Xvfb, a warm-up of 2 s,
 #    then MEASURE_SECONDS measured; the program is unchanged: a preloaded library counts its
-#    refreshes (one wcsftime call each). Goals: at least 990 ticks/s, CPU ratio at most 1.1.
+#    refreshes (one strftime or wcsftime call each). Goals: at least 990 ticks/s, CPU ratio at most 1.1.
 # 2. The cost of one refresh as the timer runs it (the handler, frame included), in nanoseconds
 #    and in instructions under callgrind, against a bare QLabel::setText of the same text.
 # Figures are medians over the rounds; ratios are taken round by round.

@@ -134,16 +134,26 @@ Runtime::TimeOfDay timeOfReading(int n)
 
 TimerExpirations::TimerExpirations(RunningProgram &program)
 {
-    const auto counted = [this] { ++count_; };
-    if (auto *kernelTimer = program.window()->findChild<Runtime::KernelTimer *>())
-        connection_ = QObject::connect(kernelTimer, &Runtime::KernelTimer::timeout, counted);
-    else if (auto *toolkitTimer = program.window()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly))
-        connection_ = QObject::connect(toolkitTimer, &QTimer::timeout, counted);
+    if (auto *kernelTimer = program.window()->findChild<Runtime::KernelTimer *>()) {
+        watched_ = kernelTimer;
+        kernelTimer->installEventFilter(this);
+    } else if (auto *toolkitTimer = program.window()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
+        connection_ = QObject::connect(toolkitTimer, &QTimer::timeout, [this] { ++count_; });
+    }
 }
 
 TimerExpirations::~TimerExpirations()
 {
+    if (watched_)
+        watched_->removeEventFilter(this);
     QObject::disconnect(connection_);
+}
+
+bool TimerExpirations::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::SockAct)
+        ++count_;
+    return false;
 }
 
 TestClock::TestClock(RunningProgram &program) : clock_(program.clock())

@@ -109,15 +109,20 @@ private:
 // Counts the expirations of the form's timer itself, the kernel's or the toolkit's, before the
 // form dispatches them: a timer left running after the end shows here although the form lets no
 // tick reach a handler.
-class TimerExpirations {
+class TimerExpirations : public QObject {
 public:
     explicit TimerExpirations(RunningProgram &program);
-    ~TimerExpirations();
+    ~TimerExpirations() override;
 
-    bool watching() const { return bool(connection_); }
+    bool watching() const { return watched_ || connection_; }
     int count() const { return count_; }
 
+protected:
+    // The kernel's timer is told by the event loop that it has expired.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    QObject *watched_ = nullptr;
     QMetaObject::Connection connection_;
     int count_ = 0;
 };

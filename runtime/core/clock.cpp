@@ -6,19 +6,24 @@
 
 #include <langinfo.h>
 
+#include <cstring>
 #include <ctime>
 #include <cwchar>
 #include <iterator>
-#include <string_view>
 
 namespace Runtime {
 
 namespace {
 
-bool timeFormNamesZone()
+// The codeset of the locale's words for times, which is LC_TIME's, not LC_CTYPE's (a GNU C
+// library item; elsewhere LC_CTYPE's stands for it).
+const char *timeCodeset()
 {
-    const std::string_view form = nl_langinfo(T_FMT);
-    return form.find("%Z") != std::string_view::npos || form.find("%z") != std::string_view::npos;
+#ifdef __GLIBC__
+    return nl_langinfo(_NL_TIME_CODESET);
+#else
+    return nl_langinfo(CODESET);
+#endif
 }
 
 } // namespace
@@ -31,7 +36,12 @@ TimeOfDay systemTimeOfDay()
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-QString timeText(const TimeOfDay &time)
+TimeTextForm::TimeTextForm() : form_(nl_langinfo(T_FMT)), narrowIsUtf8_(std::strcmp(timeCodeset(), "UTF-8") == 0)
+{
+    namesZone_ = form_.find("%Z") != std::string::npos || form_.find("%z") != std::string::npos;
+}
+
+QString TimeTextForm::text(const TimeOfDay &time) const
 {
     std::tm parts{};
     parts.tm_hour = time.hour;
@@ -40,12 +50,25 @@ QString timeText(const TimeOfDay &time)
     // A time of day has no zone, so %Z and %z give nothing. Some locales' time form names one;
     // the space that would have set it apart goes with it.
     parts.tm_isdst = -1;
-    // The wide form takes the locale's words as characters, whatever the codeset of LC_TIME; the
-    // narrow one would give bytes in that codeset, which need not be the one Qt decodes.
-    wchar_t buffer[64];
-    const std::size_t length = std::wcsftime(buffer, std::size(buffer), L"%X", &parts);
-    const QString text = QString::fromWCharArray(buffer, qsizetype(length));
-    return timeFormNamesZone() ? text.trimmed() : text;
+    QString text;
+    if (narrowIsUtf8_) {
+        // The locale's time form itself, which is what %X stands for.
+        char buffer[128];
+        const std::size_t length = std::strftime(buffer, std::size(buffer), form_.c_str(), &parts);
+        text = QString::fromUtf8(buffer, qsizetype(length));
+    } else {
+        // The wide form takes the locale's words as characters, whatever the codeset of LC_TIME;
+        // the narrow one would give bytes in that codeset, which need not be the one Qt decodes.
+        wchar_t buffer[64];
+        const std::size_t length = std::wcsftime(buffer, std::size(buffer), L"%X", &parts);
+        text = QString::fromWCharArray(buffer, qsizetype(length));
+    }
+    return namesZone_ ? text.trimmed() : text;
+}
+
+QString timeText(const TimeOfDay &time)
+{
+    return TimeTextForm().text(time);
 }
 
 } // namespace Runtime

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <string>
 
 namespace Runtime {
 
@@ -20,8 +21,27 @@ struct TimeOfDay {
 
 TimeOfDay systemTimeOfDay();
 
-// Where the running program reads the time of day: the system's clock, or one a test puts in
-// its place.
+// The standard text of a time of day in the user's locale: the time alone, no date, no zone.
+// What depends on the locale alone is read once, when the form is made, so that each text is one
+// conversion: the locale's time form, whether it names a zone, and which conversion gives
+// characters Qt reads as they are meant.
+class TimeTextForm {
+public:
+    TimeTextForm();
+
+    QString text(const TimeOfDay &time) const;
+
+private:
+    std::string form_;
+    bool namesZone_ = false;
+    bool narrowIsUtf8_ = false;
+};
+
+// The same text read with the locale as it is at the call.
+QString timeText(const TimeOfDay &time);
+
+// Where the running program reads the time of day, the system's clock or one a test puts in its
+// place, and the form it writes it in, read from the locale when the program starts.
 class Clock {
 public:
     using Reader = std::function<TimeOfDay()>;
@@ -29,12 +49,11 @@ public:
     // An empty reader gives the system's clock back.
     void setReader(Reader reader) { reader_ = std::move(reader); }
     TimeOfDay read() const { return reader_ ? reader_() : systemTimeOfDay(); }
+    QString text(const TimeOfDay &time) const { return textForm_.text(time); }
 
 private:
     Reader reader_;
+    TimeTextForm textForm_;
 };
-
-// The standard text of a time of day in the user's locale: the time alone, no date, no zone.
-QString timeText(const TimeOfDay &time);
 
 } // namespace Runtime

@@ -23,11 +23,10 @@ Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent)
         return;
     // At a 1 ms period the toolkit's timer, which waits in whole milliseconds and starts a late
     // period afresh, delivers about nine ticks in ten; the kernel's timer keeps to its schedule.
-    kernelTimer_ = KernelTimer::start(description.intervalMilliseconds, parent);
-    if (kernelTimer_) {
-        QObject::connect(kernelTimer_, &KernelTimer::timeout, kernelTimer_, [this] { raiseEvent(Event::Timer); });
+    kernelTimer_ = KernelTimer::start(
+        description.intervalMilliseconds, [this] { raiseEvent(Event::Timer); }, parent);
+    if (kernelTimer_)
         return;
-    }
     toolkitTimer_ = new QTimer(parent);
     toolkitTimer_->setTimerType(Qt::PreciseTimer);
     toolkitTimer_->setInterval(description.intervalMilliseconds);

@@ -4,7 +4,7 @@
 
 #include "runtime/platform/kernel_timer.h"
 
-#include <QSocketNotifier>
+#include <QEvent>
 
 #if __has_include(<sys/timerfd.h>)
 #include <sys/timerfd.h>
@@ -68,40 +68,43 @@ void closeTimer(int) {}
 
 } // namespace
 
-KernelTimer *KernelTimer::start(int intervalMilliseconds, QObject *parent)
+KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *parent)
 {
     if (intervalMilliseconds <= 0)
         return nullptr;
     const int descriptor = openPeriodicTimer(intervalMilliseconds);
-    return descriptor < 0 ? nullptr : new KernelTimer(descriptor, parent);
+    return descriptor < 0 ? nullptr : new KernelTimer(descriptor, std::move(tick), parent);
 }
 
-KernelTimer::KernelTimer(int descriptor, QObject *parent)
-    : QObject(parent),
+KernelTimer::KernelTimer(int descriptor, Tick tick, QObject *parent)
+    : QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, parent),
       descriptor_(descriptor),
-      notifier_(new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, this))
+      tick_(std::move(tick))
 {
-    connect(notifier_, &QSocketNotifier::activated, this, &KernelTimer::readExpirations);
 }
 
 KernelTimer::~KernelTimer()
 {
-    delete notifier_;
+    // The event loop forgets the descriptor before it is closed.
+    setEnabled(false);
     closeTimer(descriptor_);
 }
 
 void KernelTimer::stop()
 {
-    notifier_->setEnabled(false);
+    setEnabled(false);
     disarm(descriptor_);
 }
 
-void KernelTimer::readExpirations()
+bool KernelTimer::event(QEvent *event)
 {
+    if (event->type() != QEvent::SockAct)
+        return QSocketNotifier::event(event);
     // However many periods have passed since the last read, they make one tick: the clock is read
     // afresh on each tick, so a merged tick shows the same as the ticks it stands for.
     if (readExpirationCount(descriptor_))
-        emit timeout();
+        tick_();
+    return true;
 }
 
 } // namespace Runtime

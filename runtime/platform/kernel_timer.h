@@ -4,34 +4,35 @@
 
 #pragma once
 
-#include <QObject>
+#include <QSocketNotifier>
 
-class QSocketNotifier;
+#include <functional>
 
 namespace Runtime {
 
 // A periodic timer kept by the kernel and read on the event loop. It keeps its own schedule
 // however long a handler runs, and the expirations that pile up while the thread is busy are
 // read at once, as one tick.
-class KernelTimer : public QObject {
-    Q_OBJECT
-
+class KernelTimer : public QSocketNotifier {
 public:
-    // A running timer, or none where the system has no such timer.
-    static KernelTimer *start(int intervalMilliseconds, QObject *parent);
+    using Tick = std::function<void()>;
+
+    // A running timer that calls `tick` on each tick, or none where the system has no such timer.
+    static KernelTimer *start(int intervalMilliseconds, Tick tick, QObject *parent);
     ~KernelTimer() override;
 
     void stop();
 
-signals:
-    void timeout();
+protected:
+    // The event loop says the timer can be read. The tick is called from here rather than
+    // through the notifier's signal, which would take two signal emissions a tick to reach it.
+    bool event(QEvent *event) override;
 
 private:
-    KernelTimer(int descriptor, QObject *parent);
-    void readExpirations();
+    KernelTimer(int descriptor, Tick tick, QObject *parent);
 
     int descriptor_;
-    QSocketNotifier *notifier_;
+    Tick tick_;
 };
 
 } // namespace Runtime

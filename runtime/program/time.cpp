@@ -21,7 +21,7 @@ QString timeText(Form &window, const TimeOfDay &time)
 {
     if (const auto fault = window.faultPlan().injected("", Operation::TimeText))
         raise(*fault, "", Operation::TimeText);
-    return timeText(time);
+    return window.clock().text(time);
 }
 
 } // namespace Runtime
