@@ -29,7 +29,54 @@ QString longText()
         .left(Runtime::LongTextLineEdit::LongText + 500);
 }
 
+// Numbered words of one script between words of another, long enough to be painted by the box.
+QString mixed(QStringView left, QStringView right)
+{
+    QString text;
+    for (int i = 0; text.size() <= Runtime::LongTextLineEdit::LongText; ++i) {
+        const QString number = QStringLiteral("%1").arg(i, 4, 10, QLatin1Char('0'));
+        text += QStringLiteral("abc%1 %2 %1 %3 ").arg(number, left, right);
+    }
+    return text;
+}
+
+QString hebrewInLatin()
+{
+    return mixed(u"שלום", u"עולם");
+}
+
+QString arabicInLatin()
+{
+    return mixed(u"مرحبا", u"بالعالم");
+}
+
+// A right-to-left text made long by characters that take no room.
+QString hebrewWith(char16_t invisible)
+{
+    return QStringLiteral("שלום עולם") + QString(Runtime::LongTextLineEdit::LongText + 10, QChar(invisible));
+}
+
+QString emoji()
+{
+    return QStringLiteral("Ana 😀 Belén 👍 ").repeated(800);
+}
+
+// Letters under a pile of marks above and below, which reach outside the line.
+QString stackedMarks()
+{
+    return QStringLiteral("a\u0301\u0302\u0303\u0304 o\u0323\u0324\u0325 ").repeated(1000);
+}
+
+// Keys pressed one after another in the box.
+struct Keys {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    int times = 1;
+};
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Keys>)
 
 class LongTextBoxTest : public QObject {
     Q_OBJECT
@@ -51,45 +98,116 @@ private slots:
         program.reset();
     }
 
+    // Each row is reached from the end of the text, as a person reaches a place in a long text:
+    // the scroll follows the cursor. With the focus the cursor shows, in the phase a key gives it.
     void looksAsQtsOwnBox_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("selected");
+        QTest::addColumn<QList<Keys>>("keys");
+        QTest::addColumn<bool>("focused");
         const int end = int(longText().size());
-        QTest::newRow("cursor at the end") << end << 0;
-        QTest::newRow("cursor at the start") << 0 << 0;
-        QTest::newRow("cursor in the middle") << end / 2 << 0;
-        QTest::newRow("a selection in view") << end / 2 << -8;
-        QTest::newRow("a selection out of view on the left") << end - 3 << -3000;
+        const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+        const Qt::KeyboardModifiers word = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("cursor at the end") << longText() << end << 0 << QList<Keys>{} << false;
+        QTest::newRow("cursor at the start") << longText() << 0 << 0 << QList<Keys>{} << false;
+        QTest::newRow("cursor in the middle") << longText() << end / 2 << 0 << QList<Keys>{} << true;
+        QTest::newRow("a selection in view") << longText() << end / 2 << -8 << QList<Keys>{} << false;
+        QTest::newRow("a selection out of view on the left")
+            << longText() << end - 3 << -3000 << QList<Keys>{} << false;
+        QTest::newRow("Shift+Left") << longText() << end / 2 << 0 << QList<Keys>{{Qt::Key_Left, shift, 5}} << true;
+        QTest::newRow("Ctrl+Shift+Left") << longText() << end / 2 << 0 << QList<Keys>{{Qt::Key_Left, word, 2}} << true;
+        QTest::newRow("undo of a typed letter")
+            << longText() << end / 2 << 0 << QList<Keys>{{Qt::Key_X}, {Qt::Key_Z, Qt::ControlModifier}} << true;
+
+        const QString hebrew = hebrewInLatin();
+        QTest::newRow("Hebrew in Latin, cursor at the end") << hebrew << -1 << 0 << QList<Keys>{} << true;
+        QTest::newRow("Hebrew in Latin, cursor on a Hebrew word")
+            << hebrew << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, {}, 10}} << true;
+        QTest::newRow("Hebrew in Latin, a selection across a change of direction")
+            << hebrew << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, {}, 14}, {Qt::Key_Right, shift, 6}}
+            << true;
+        QTest::newRow("Hebrew in Latin, Shift+Home")
+            << hebrew << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, {}, 40}, {Qt::Key_Home, shift}} << true;
+        QTest::newRow("Hebrew in Latin, words selected back from the end")
+            << hebrew << -1 << 0 << QList<Keys>{{Qt::Key_Left, word, 3}} << true;
+        const QString arabic = arabicInLatin();
+        QTest::newRow("Arabic in Latin, cursor at the end") << arabic << -1 << 0 << QList<Keys>{} << true;
+        QTest::newRow("Arabic in Latin, a selection across a change of direction")
+            << arabic << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, {}, 12}, {Qt::Key_Right, shift, 8}}
+            << true;
+        QTest::newRow("Hebrew and marks that take no room")
+            << hebrewWith(u'\u05B0') << -1 << 0 << QList<Keys>{} << true;
+        QTest::newRow("Hebrew and spaces that take no room")
+            << hebrewWith(u'\u200B') << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, shift, 3}} << true;
+        QTest::newRow("emoji, a selection") << emoji() << -1 << 0 << QList<Keys>{{Qt::Key_Left, shift, 7}} << true;
+        QTest::newRow("stacked marks, cursor at the end") << stackedMarks() << -1 << 0 << QList<Keys>{} << true;
     }
     void looksAsQtsOwnBox()
     {
+        QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(int, selected);
+        QFETCH(QList<Keys>, keys);
+        QFETCH(bool, focused);
         QLineEdit *box = program->nameBox();
-        // Both have had the focus and lost it (which would also take a selection away), so that
-        // neither shows a cursor that may be in its dark phase.
+        // Without the focus, both have had it and lost it (which would also take a selection
+        // away), so that neither shows a cursor that may be in its dark phase.
         plain->setFocus();
         plain->clearFocus();
-        for (QLineEdit *edit : {box, plain.get()}) {
-            edit->setText(longText());
-            // From the end, as a person reaches a place in a long text: the scroll follows the cursor.
-            edit->setCursorPosition(int(longText().size()));
+        QImage pictures[2];
+        QString selections[2];
+        int cursors[2] = {};
+        QLineEdit *edits[] = {box, plain.get()};
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit *edit = edits[i];
+            edit->setText(text);
             edit->grab();
-            edit->setCursorPosition(cursor);
+            if (cursor >= 0)
+                edit->setCursorPosition(cursor);
             if (selected)
                 edit->setSelection(cursor, selected);
+            if (focused) {
+                edit->setFocus();
+                QTRY_VERIFY(edit->hasFocus());
+            }
+            for (const Keys &k : keys) {
+                for (int n = 0; n < k.times; ++n)
+                    UserInput::press(edit, k.key, k.modifiers);
+            }
+            pictures[i] = edit->grab().toImage();
+            // Read before the focus leaves, which takes the selection away.
+            selections[i] = edit->selectedText();
+            cursors[i] = edit->cursorPosition();
         }
-        const QImage shown = box->grab().toImage();
-        const QImage expected = plain->grab().toImage();
-        QCOMPARE(shown.size(), expected.size());
-        // At a fractional scale the end of the cursor may round to another pixel.
+        QCOMPARE(selections[0], selections[1]);
+        QCOMPARE(cursors[0], cursors[1]);
+        QCOMPARE(pictures[0].size(), pictures[1].size());
         int differing = 0;
-        for (int y = 0; y < shown.height(); ++y) {
-            for (int x = 0; x < shown.width(); ++x)
-                differing += shown.pixel(x, y) != expected.pixel(x, y);
+        QString where;
+        for (int y = 0; y < pictures[0].height(); ++y) {
+            for (int x = 0; x < pictures[0].width(); ++x) {
+                if (pictures[0].pixel(x, y) == pictures[1].pixel(x, y))
+                    continue;
+                if (++differing <= 6) {
+                    where += QStringLiteral(" (%1,%2) %3 for %4")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(pictures[0].pixel(x, y), 6, 16)
+                                 .arg(pictures[1].pixel(x, y), 6, 16);
+                }
+            }
         }
-        QVERIFY2(differing <= 4, qPrintable(QStringLiteral("%1 pixels differ from Qt's own box").arg(differing)));
+        if (differing && qEnvironmentVariableIsSet("LONG_TEXT_PICTURES")) {
+            const QString name =
+                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
+            const QString folder = qEnvironmentVariable("LONG_TEXT_PICTURES");
+            pictures[0].save(QStringLiteral("%1/%2-box.png").arg(folder, name));
+            pictures[1].save(QStringLiteral("%1/%2-qt.png").arg(folder, name));
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ from Qt's own box:%2").arg(differing).arg(where)));
     }
 
     // What the box's own paint writes back into QLineEdit (the scroll offsets, the cursor's

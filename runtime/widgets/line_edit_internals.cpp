@@ -78,6 +78,11 @@ int LineEditInternals::ascent() const
     return control(edit_)->ascent();
 }
 
+Qt::LayoutDirection LineEditInternals::layoutDirection() const
+{
+    return control(edit_)->layoutDirection();
+}
+
 bool LineEditInternals::cursorBlinkStatus() const
 {
     return control(edit_)->cursorBlinkStatus();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QtGlobal>
+#include <qnamespace.h>
 
 class QLineEdit;
 class QObject;
@@ -14,8 +15,9 @@ namespace Runtime {
 
 // The parts of QLineEdit that Qt keeps private and the long-text box needs: the line control that
 // lays out and edits the text, its cursor's blink, the scroll offsets that QLineEdit's mouse and
-// input-method handling read back, and the length of its undo history. Only this file sees Qt's
-// private headers, so it alone is tied to the Qt version the program is built with.
+// input-method handling read back, and the length of its undo history. Only this file and
+// laid_out_line.cpp, which reads the laid-out line, see Qt's private headers, so they alone are
+// tied to the Qt version the program is built with.
 class LineEditInternals {
 public:
     explicit LineEditInternals(QLineEdit *edit) : edit_(edit) {}
@@ -30,6 +32,8 @@ public:
     int xToPos(int x) const;
     qreal naturalTextWidth() const;
     int ascent() const;
+    // The direction of the text as the box lays it out: its own, or the first strong character's.
+    Qt::LayoutDirection layoutDirection() const;
     bool cursorBlinkStatus() const;
     bool cursorVisible() const;
     void setCursorWidth(int width);

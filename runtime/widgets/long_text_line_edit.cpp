@@ -18,26 +18,36 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
+#include <QTransform>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Runtime {
 
 namespace {
 
-// QLineEdit's own margin left and right of the line of text, in pixels.
+// QLineEdit's own margins around the line of text, in pixels.
 constexpr int horizontalMargin = 2;
+constexpr int verticalMargin = 1;
 
-// Glyphs beyond the edges of the box are drawn as well, so that a glyph cut by an edge is whole.
-constexpr int characterMargin = 64;
+// Glyphs this far beyond the edges of the box are drawn as well, so that a glyph cut by an edge
+// is whole: in pixels, more than any glyph's ink reaches beyond its place.
+constexpr qreal glyphMargin = 200;
+
+// The farthest place Qt's text layout measures, in pixels, where the unselected text may reach.
+constexpr int farthestX = std::numeric_limits<int>::max() / 256;
+
+// The size of the flag on the cursor in a text of both directions.
+constexpr qreal flagSize = 4;
 
 } // namespace
 
 LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), internals_(this)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        changed();
+        laidOutAgain();
         // Qt's undo history is empty after the text was set: no earlier text can come back then.
         const bool undoable = isUndoAvailable() || isRedoAvailable();
         longestUndoable_ = undoable ? std::max(longestUndoable_, text().size()) : text().size();
@@ -238,13 +248,13 @@ void LongTextLineEdit::focusOutEvent(QFocusEvent *event)
 void LongTextLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     QLineEdit::inputMethodEvent(event);
-    changed();
+    laidOutAgain();
 }
 
 void LongTextLineEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
-    changed();
+    laidOutAgain();
 }
 
 void LongTextLineEdit::paintEvent(QPaintEvent *event)
@@ -255,106 +265,188 @@ void LongTextLineEdit::paintEvent(QPaintEvent *event)
         paintLongText();
 }
 
-// QLineEdit's paint for a left-aligned box with no input mask, less its whole-text work.
+// QLineEdit's paint for a box with no input mask or placeholder, less its whole-text work: the
+// frame, the text where it shows, the selection and the cursor.
 void LongTextLineEdit::paintLongText()
 {
-    QTextLayout *layout = internals_.textLayout();
-    const QTextLine line = layout->lineAt(0);
-
     QPainter p(this);
-    const QPalette pal = palette();
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
-    QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
-    r = r.marginsRemoved(textMargins());
-    p.setClipRect(r);
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    p.setClipRect(contents);
 
-    // The font's height, where Qt measures the ink of the whole text for it: a name's tallest glyph
-    // would lower the line by a pixel at most.
-    const QFontMetrics fm = fontMetrics();
-    const int fmHeight = fm.height();
-    const int vscroll = r.y() + (r.height() - fmHeight + 1) / 2;
-    internals_.setVerticalScroll(vscroll);
-    const QRect lineRect(r.x() + horizontalMargin, vscroll, r.width() - 2 * horizontalMargin, fmHeight);
+    updateLaidOut();
+    updateCursor();
+    const Qt::Alignment alignment = QStyle::visualAlignment(laidOut_.direction, QFlag(this->alignment()));
+    const QRect line = lineArea(contents, alignment);
+    internals_.setVerticalScroll(line.y());
+    const int scroll = horizontalScroll(line.width(), alignment);
+    internals_.setHorizontalScroll(scroll);
+    // Lowered or raised so that the baseline stays where the font puts it in any script.
+    const QPoint topLeft = line.topLeft() - QPoint(scroll, internals_.ascent() - fontMetrics().ascent());
+    updateGlyphsInView(scroll, line.width());
 
-    if (cursor_.revision != revision_) {
-        cursor_.exactX = internals_.cursorToX();
-        cursor_.x = qRound(cursor_.exactX);
-        cursor_.selectionStartX = hasSelectedText() ? qRound(internals_.cursorToX(selectionStart())) : 0;
-        cursor_.selectionEndX = hasSelectedText() ? qRound(internals_.cursorToX(selectionEnd())) : 0;
-        cursor_.revision = revision_;
-    }
-    const int cix = cursor_.x;
+    p.setPen(palette().text().color());
+    const QPainterPath selected = hasSelectedText() ? selectionArea(topLeft, contents) : QPainterPath();
+    paintText(p, topLeft, contents, selected);
+    paintCursor(p, topLeft, panel);
+}
 
-    // The same scrolling as QLineEdit's: keep the cursor in view, move as little as possible.
+void LongTextLineEdit::updateLaidOut()
+{
+    if (laidOut_.revision == layoutRevision_)
+        return;
+    const LaidOutLine line(internals_.textLayout());
+    laidOut_.runs = line.visualRuns();
+    laidOut_.inkHeight = line.inkHeight();
+    laidOut_.lineHeight = line.height();
+    laidOut_.direction = internals_.layoutDirection();
+    laidOut_.revision = layoutRevision_;
+}
+
+void LongTextLineEdit::updateCursor()
+{
+    if (cursor_.revision == revision_)
+        return;
+    const LaidOutLine line(internals_.textLayout());
+    cursor_.exactX = internals_.cursorToX();
+    cursor_.x = qRound(cursor_.exactX);
+    cursor_.shape = line.cursorAt(cursorPosition());
+    cursor_.selected =
+        hasSelectedText() ? line.selectedSpans(selectionStart(), selectionEnd()) : QList<LaidOutLine::Span>();
+    cursor_.revision = revision_;
+}
+
+// The line of text in the box, as high as the font or as the text's ink if that is taller.
+QRect LongTextLineEdit::lineArea(const QRect &contents, Qt::Alignment alignment) const
+{
+    const int height = std::max(laidOut_.inkHeight, fontMetrics().height());
+    int top = contents.y() + (contents.height() - height + 1) / 2;
+    if (alignment & Qt::AlignBottom)
+        top = contents.y() + contents.height() - height - verticalMargin;
+    else if (alignment & Qt::AlignTop)
+        top = contents.y() + verticalMargin;
+    return {contents.x() + horizontalMargin, top, contents.width() - 2 * horizontalMargin, height};
+}
+
+// QLineEdit's scrolling: a text that fits is aligned, one that does not keeps the cursor in view
+// and moves as little as it can.
+int LongTextLineEdit::horizontalScroll(int lineWidth, Qt::Alignment alignment) const
+{
+    const int cursor = cursor_.x;
     const int widthUsed = qRound(internals_.naturalTextWidth()) + 1;
-    int hscroll = internals_.horizontalScroll();
-    if (widthUsed <= lineRect.width())
-        hscroll = 0;
-    else if (cix - hscroll >= lineRect.width())
-        hscroll = cix - lineRect.width() + 1;
-    else if (cix - hscroll < 0 && hscroll < widthUsed)
-        hscroll = cix;
-    else if (widthUsed - hscroll < lineRect.width())
-        hscroll = widthUsed - lineRect.width() + 1;
-    else
-        hscroll = std::max(0, hscroll);
-    internals_.setHorizontalScroll(hscroll);
-
-    const QPoint topLeft = lineRect.topLeft() - QPoint(hscroll, internals_.ascent() - fm.ascent());
-
-    if (inView_.revision != revision_ || inView_.scroll != hscroll || inView_.width != lineRect.width()) {
-        const int left = internals_.xToPos(hscroll);
-        const int right = internals_.xToPos(hscroll + lineRect.width());
-        const int from = std::max(0, std::min(left, right) - characterMargin);
-        const int to = std::max(left, right) + characterMargin;
-        inView_.glyphs = layout->glyphRuns(from, to - from);
-        inView_.revision = revision_;
-        inView_.scroll = hscroll;
-        inView_.width = lineRect.width();
+    const int scroll = internals_.horizontalScroll();
+    if (widthUsed <= lineWidth) {
+        if (alignment & Qt::AlignRight)
+            return widthUsed - lineWidth + 1;
+        if (alignment & Qt::AlignHCenter)
+            return (widthUsed - lineWidth) / 2;
+        return 0;
     }
+    if (cursor - scroll >= lineWidth)
+        return cursor - lineWidth + 1;
+    if (cursor - scroll < 0 && scroll < widthUsed)
+        return cursor;
+    if (widthUsed - scroll < lineWidth)
+        return widthUsed - lineWidth + 1;
+    return std::max(0, scroll);
+}
 
-    // Each glyph is drawn once, in the colour of the selection where it is selected; with a
-    // selection, as in Qt's own paint, no glyph reaches above or below the line.
-    QRect selected;
-    if (hasSelectedText()) {
-        const int x1 = std::min(cursor_.selectionStartX, cursor_.selectionEndX);
-        const int x2 = std::max(cursor_.selectionStartX, cursor_.selectionEndX);
-        selected = QRect(topLeft.x() + x1, topLeft.y(), x2 - x1, qCeil(line.height())).intersected(r);
+void LongTextLineEdit::updateGlyphsInView(int scroll, int width)
+{
+    if (inView_.revision == layoutRevision_ && inView_.scroll == scroll && inView_.width == width)
+        return;
+    inView_.glyphs = LaidOutLine(internals_.textLayout())
+                         .piecesBetween(laidOut_.runs, scroll - glyphMargin, scroll + width + glyphMargin);
+    inView_.revision = layoutRevision_;
+    inView_.scroll = scroll;
+    inView_.width = width;
+}
+
+// The selection as Qt fills it: a rectangle for each piece of it, cut to the line and the box and
+// widened to whole pixels.
+QPainterPath LongTextLineEdit::selectionArea(QPoint topLeft, const QRect &contents) const
+{
+    QRectF line = internals_.textLayout()->lineAt(0).naturalTextRect().translated(topLeft);
+    line.setBottom(qCeil(line.bottom()));
+    line &= QRectF(contents);
+    QPainterPath area;
+    area.setFillRule(Qt::WindingFill);
+    for (const LaidOutLine::Span &span : cursor_.selected) {
+        const QRectF piece = line & QRectF(topLeft.x() + span.x, topLeft.y(), span.width, laidOut_.lineHeight);
+        area.addRect(piece.toAlignedRect());
     }
-    const QRect lineRows = QRect(r.left(), topLeft.y(), r.width(), qCeil(line.height())).intersected(r);
+    return area;
+}
+
+// The selection is filled and its text drawn in the selection's colour, then the rest of the
+// text in the text's colour; with a selection, as in Qt's own paint, no glyph reaches above or
+// below the line.
+void LongTextLineEdit::paintText(QPainter &p, QPoint topLeft, const QRect &contents, const QPainterPath &selected) const
+{
+    const LaidOutLine line(internals_.textLayout());
+    const auto drawGlyphs = [&] { line.draw(p, topLeft, inView_.glyphs); };
+    if (!hasSelectedText()) {
+        drawGlyphs();
+        return;
+    }
+    const QPalette pal = palette();
     p.save();
-    if (hasSelectedText())
-        p.setClipRegion(QRegion(lineRows).subtracted(selected));
-    p.setPen(pal.text().color());
-    for (const QGlyphRun &glyphs : std::as_const(inView_.glyphs))
-        p.drawGlyphRun(topLeft, glyphs);
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal.brush(QPalette::Highlight));
+    p.drawPath(selected);
     p.restore();
-    if (!selected.isEmpty()) {
-        p.save();
-        p.fillRect(selected, pal.brush(QPalette::Highlight));
-        p.setClipRect(selected);
-        p.setPen(pal.highlightedText().color());
-        for (const QGlyphRun &glyphs : std::as_const(inView_.glyphs))
-            p.drawGlyphRun(topLeft, glyphs);
-        p.restore();
-    }
 
-    const int cursorWidth = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
-    internals_.setCursorWidth(cursorWidth);
-    const qreal cursorHeight = line.ascent() + line.descent();
-    cursorArea_ = QRect(topLeft.x() + cix - 1, topLeft.y() - 1, cursorWidth + 3, qCeil(cursorHeight) + 2);
-    if (internals_.cursorVisible() && !isReadOnly() && internals_.cursorBlinkStatus() && !cursorHidden_)
-        drawCursor(p, QPointF(topLeft.x() + cursor_.exactX, topLeft.y()), cursorWidth, cursorHeight);
+    p.save();
+    p.setClipPath(selected, Qt::IntersectClip);
+    p.setPen(pal.highlightedText().color());
+    drawGlyphs();
+    p.restore();
+
+    p.save();
+    QRectF bounds = internals_.textLayout()->boundingRect().translated(topLeft);
+    bounds.setRight(farthestX);
+    // United and taken away as Qt does it.
+    QPainterPath excluded;
+    excluded += selected;
+    QPainterPath unselected;
+    unselected.addRect(bounds.intersected(QRectF(contents)));
+    unselected -= excluded;
+    p.setClipPath(unselected, Qt::IntersectClip);
+    drawGlyphs();
+    p.restore();
+}
+
+void LongTextLineEdit::paintCursor(QPainter &p, QPoint topLeft, const QStyleOptionFrame &panel)
+{
+    const int width = style()->pixelMetric(QStyle::PM_TextCursorWidth, &panel, this);
+    internals_.setCursorWidth(width);
+    const LaidOutLine::Cursor &shape = cursor_.shape;
+    const QPointF at(topLeft.x() + cursor_.exactX, topLeft.y() + shape.top);
+    // Wide enough for the flag, which reaches half its size either side.
+    cursorArea_ = QRectF(at.x() - flagSize, at.y() - 1, width + 2 * flagSize, shape.height + 2).toAlignedRect();
+    if (!internals_.cursorVisible() || isReadOnly() || !internals_.cursorBlinkStatus() || cursorHidden_)
+        return;
+    drawCursorBar(p, at, width, shape.height);
+    // In a text of both directions the cursor shows which way the text runs where it stands.
+    if (shape.flagged) {
+        const qreal sign = shape.rightToLeft ? -1 : 1;
+        const QPointF tip(at.x() + sign * flagSize / 2, at.y() + flagSize / 2);
+        p.drawLine(QLineF(at, tip));
+        p.drawLine(QLineF(QPointF(at.x(), at.y() + flagSize), tip));
+    }
 }
 
 // As QTextLayout draws it: the colours under it inverted, one device pixel wide at least.
-void LongTextLineEdit::drawCursor(QPainter &p, QPointF at, int width, qreal height)
+void LongTextLineEdit::drawCursorBar(QPainter &p, QPointF at, int width, qreal height)
 {
     p.save();
     if (p.paintEngine()->hasFeature(QPaintEngine::RasterOpModes))
         p.setCompositionMode(QPainter::RasterOp_NotDestination);
+    if (!(p.renderHints() & QPainter::Antialiasing) && p.transform().type() > QTransform::TxTranslate)
+        p.setRenderHint(QPainter::Antialiasing);
     const QTransform &device = p.deviceTransform();
     const qreal xScale = device.m11();
     if (device.type() != QTransform::TxScale || std::trunc(xScale) == xScale) {
@@ -364,7 +456,7 @@ void LongTextLineEdit::drawCursor(QPainter &p, QPointF at, int width, qreal heig
         pen.setCosmetic(true);
         p.setPen(pen);
         const qreal center = at.x() + qreal(width) / 2;
-        p.drawLine(QPointF(center, at.y()), QPointF(center, qCeil(at.y() + height)));
+        p.drawLine(QPointF(center, at.y()), QPointF(center, at.y() + height));
     }
     p.restore();
 }

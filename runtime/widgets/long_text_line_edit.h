@@ -4,15 +4,18 @@
 
 #pragma once
 
+#include "runtime/widgets/laid_out_line.h"
 #include "runtime/widgets/line_edit_internals.h"
 
 #include <QClipboard>
-#include <QGlyphRun>
 #include <QLineEdit>
 #include <QList>
+#include <QPainterPath>
 
 #include <functional>
 #include <optional>
+
+class QStyleOptionFrame;
 
 namespace Runtime {
 
@@ -65,28 +68,53 @@ private:
     void refuse(Refused what);
     void rememberGoodState();
 
+    // The paint of a long text, in the order Qt's own paint goes.
     void paintLongText();
-    static void drawCursor(QPainter &p, QPointF at, int width, qreal height);
+    QRect lineArea(const QRect &contents, Qt::Alignment alignment) const;
+    int horizontalScroll(int lineWidth, Qt::Alignment alignment) const;
+    QPainterPath selectionArea(QPoint topLeft, const QRect &contents) const;
+    void paintText(QPainter &p, QPoint topLeft, const QRect &contents, const QPainterPath &selected) const;
+    void paintCursor(QPainter &p, QPoint topLeft, const QStyleOptionFrame &panel);
+    static void drawCursorBar(QPainter &p, QPointF at, int width, qreal height);
+
+    // What a paint needs that takes a walk over the whole text, worked out once for each layout
+    // of it, each place of the cursor and each scroll.
+    void updateLaidOut();
+    void updateCursor();
+    void updateGlyphsInView(int scroll, int width);
     // Every change restarts the cursor's blink in its shown phase, as QLineEdit does.
     void changed()
     {
         ++revision_;
         cursorHidden_ = false;
     }
+    // A change that laid the text out anew.
+    void laidOutAgain()
+    {
+        ++layoutRevision_;
+        changed();
+    }
 
-    // What was worked out for a revision of the text, the cursor and the selection.
+    struct LaidOut {
+        quint64 revision = ~quint64(0);
+        QList<LaidOutLine::Run> runs;
+        // The height of the whole text's ink, which lowers the line of a text with tall glyphs.
+        int inkHeight = 0;
+        qreal lineHeight = 0;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+    };
     struct InView {
         quint64 revision = ~quint64(0);
         int scroll = -1;
         int width = -1;
-        QList<QGlyphRun> glyphs;
+        QList<LaidOutLine::Piece> glyphs;
     };
     struct Cursor {
         quint64 revision = ~quint64(0);
         qreal exactX = 0;
         int x = 0;
-        int selectionStartX = 0;
-        int selectionEndX = 0;
+        LaidOutLine::Cursor shape;
+        QList<LaidOutLine::Span> selected;
     };
     // The box as the user last saw it whole.
     struct GoodState {
@@ -113,10 +141,12 @@ private:
     // a longer one.
     qsizetype longestUndoable_ = 0;
     quint64 revision_ = 0;
+    quint64 layoutRevision_ = 0;
     // The dark phase of the cursor's blink, which this box keeps itself for a long text: Qt's own
     // blink asks where the cursor stands in the whole line at every phase.
     bool cursorHidden_ = false;
     QRect cursorArea_;
+    LaidOut laidOut_;
     Cursor cursor_;
     InView inView_;
 };

@@ -1,0 +1,329 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+#include "runtime/widgets/laid_out_line.h"
+
+#include <QPainter>
+#include <QTextLayout>
+#include <QVarLengthArray>
+#include <QtGui/private/qtextengine_p.h>
+
+#include <algorithm>
+
+static_assert(QT_VERSION_MAJOR == 6 && QT_VERSION_MINOR == 4,
+              "written for the private text engine of Qt 6.4: after a Qt update compare what this file does with "
+              "QTextLineItemIterator, addSelectedRegionsToPath and QTextLayout::drawCursor, and run "
+              "tests/tst_long_text_box");
+
+namespace Runtime {
+
+namespace {
+
+// The items of the first line in the order they show from left to right, with their positions
+// and widths as Qt's own paint works them out.
+class VisualItems {
+public:
+    explicit VisualItems(QTextEngine *engine)
+        : engine_(engine),
+          line_(engine->lines.at(0)),
+          lineEnd_(line_.from + line_.length),
+          firstItem_(engine->findItem(line_.from))
+    {
+        const int lastItem = engine->findItem(lineEnd_ - 1, firstItem_);
+        count_ = firstItem_ >= 0 && lastItem >= firstItem_ ? lastItem - firstItem_ + 1 : 0;
+        order_.resize(count_);
+        x = line_.x + engine->alignLine(line_);
+        if (count_ > 0) {
+            QVarLengthArray<uchar> levels(count_);
+            for (int i = 0; i < count_; ++i)
+                levels[i] = engine->layoutData->items.at(i + firstItem_).analysis.bidiLevel;
+            QTextEngine::bidiReorder(count_, levels.data(), order_.data());
+        }
+        engine->shapeLine(line_);
+    }
+
+    bool atEnd() const { return shown_ >= count_; }
+
+    void next()
+    {
+        x += width;
+        item_ = order_[shown_++] + firstItem_;
+        length_ = engine_->length(item_);
+        si_ = &engine_->layoutData->items[item_];
+        if (!si_->num_glyphs)
+            engine_->shape(item_);
+        start = std::max(line_.from, si_->position);
+        end = std::min(lineEnd_, si_->position + length_);
+        if (si_->analysis.flags >= QScriptAnalysis::TabOrObject) {
+            glyphsStart_ = 0;
+            glyphsEnd_ = 1;
+            width = si_->width;
+            return;
+        }
+        const unsigned short *logClusters = engine_->logClusters(si_);
+        QGlyphLayout glyphs = engine_->shapedGlyphs(si_);
+        glyphsStart_ = logClusters[start - si_->position];
+        glyphsEnd_ = end == si_->position + length_ ? si_->num_glyphs : logClusters[end - si_->position];
+        // A soft hyphen that ends the line shows.
+        if (si_->position + length_ >= lineEnd_
+            && engine_->layoutData->string.at(lineEnd_ - 1).unicode() == QChar::SoftHyphen)
+            glyphs.attributes[glyphsEnd_ - 1].dontPrint = false;
+        width = 0;
+        for (int g = glyphsStart_; g < glyphsEnd_; ++g)
+            width += glyphs.effectiveAdvance(g);
+    }
+
+    // Where the characters selectionStart..selectionEnd show in the current item, if any do.
+    bool selectionBounds(int selectionStart, int selectionEnd, QFixed *selectionX, QFixed *selectionWidth) const
+    {
+        *selectionX = *selectionWidth = 0;
+        if (si_->analysis.flags >= QScriptAnalysis::TabOrObject) {
+            if (si_->position >= selectionEnd || si_->position + length_ <= selectionStart)
+                return false;
+            *selectionX = x;
+            *selectionWidth = width;
+            return true;
+        }
+        const unsigned short *logClusters = engine_->logClusters(si_);
+        const QGlyphLayout glyphs = engine_->shapedGlyphs(si_);
+        const int from = std::max(start, selectionStart) - si_->position;
+        const int to = std::min(end, selectionEnd) - si_->position;
+        if (from >= to)
+            return false;
+        const int startGlyph = logClusters[from];
+        const int endGlyph = to == length_ ? si_->num_glyphs : logClusters[to];
+        QFixed offset;
+        QFixed selected;
+        if (si_->analysis.bidiLevel % 2) {
+            for (int g = glyphsEnd_ - 1; g >= endGlyph; --g)
+                offset += glyphs.effectiveAdvance(g);
+            for (int g = endGlyph - 1; g >= startGlyph; --g)
+                selected += glyphs.effectiveAdvance(g);
+        } else {
+            for (int g = glyphsStart_; g < startGlyph; ++g)
+                offset += glyphs.effectiveAdvance(g);
+            for (int g = startGlyph; g < endGlyph; ++g)
+                selected += glyphs.effectiveAdvance(g);
+        }
+        // A selection that starts or ends inside a ligature takes only its part of the glyph.
+        const QFixed leftInLigature = engine_->offsetInLigature(si_, from, to, startGlyph);
+        *selectionX = x + offset + leftInLigature;
+        *selectionWidth = selected - leftInLigature + engine_->offsetInLigature(si_, to, length_, endGlyph);
+        return true;
+    }
+
+    QFixed x;
+    QFixed width;
+    int start = 0;
+    int end = 0;
+    int item() const { return item_; }
+
+private:
+    QTextEngine *engine_;
+    const QScriptLine &line_;
+    const int lineEnd_;
+    const int firstItem_;
+    int count_ = 0;
+    QVarLengthArray<int> order_;
+    int shown_ = 0;
+    int item_ = -1;
+    int length_ = 0;
+    QScriptItem *si_ = nullptr;
+    int glyphsStart_ = 0;
+    int glyphsEnd_ = 0;
+};
+
+// The engine, laid out and holding its line, or nullptr.
+QTextEngine *engineOf(QTextLayout *layout)
+{
+    QTextEngine *engine = layout->engine();
+    if (engine->lines.isEmpty())
+        return nullptr;
+    if (!engine->layoutData)
+        engine->itemize();
+    return engine;
+}
+
+} // namespace
+
+QList<LaidOutLine::Run> LaidOutLine::visualRuns() const
+{
+    QList<Run> runs;
+    QTextEngine *engine = engineOf(layout_);
+    if (!engine)
+        return runs;
+    for (VisualItems items(engine); !items.atEnd();) {
+        items.next();
+        runs.append({items.x.toReal(), items.width.toReal(), items.start, items.end, items.item()});
+    }
+    return runs;
+}
+
+QList<LaidOutLine::Piece> LaidOutLine::piecesBetween(const QList<Run> &runs, qreal left, qreal right) const
+{
+    QList<Piece> pieces;
+    QTextEngine *engine = engineOf(layout_);
+    if (!engine)
+        return pieces;
+    const auto firstShown =
+        std::partition_point(runs.begin(), runs.end(), [left](const Run &run) { return run.x + run.width < left; });
+    for (auto run = firstShown; run != runs.end() && run->x <= right; ++run) {
+        if (run->item >= engine->layoutData->items.size())
+            break;
+        const QScriptItem &si = engine->layoutData->items.at(run->item);
+        // Tabs and objects show no glyph.
+        if (si.analysis.flags >= QScriptAnalysis::TabOrObject || !si.num_glyphs)
+            continue;
+        const unsigned short *logClusters = engine->logClusters(&si);
+        const QGlyphLayout glyphs = engine->shapedGlyphs(&si);
+        const int glyphsStart = logClusters[run->from - si.position];
+        const int glyphsEnd =
+            run->to == si.position + engine->length(run->item) ? si.num_glyphs : logClusters[run->to - si.position];
+        // A right-to-left run puts its first glyph at its right end.
+        const bool rightToLeft = si.analysis.bidiLevel % 2;
+        int first = -1;
+        int last = -1;
+        QFixed x = QFixed::fromReal(run->x);
+        for (int i = 0; i < glyphsEnd - glyphsStart; ++i) {
+            const int g = rightToLeft ? glyphsEnd - 1 - i : glyphsStart + i;
+            const QFixed advance = glyphs.effectiveAdvance(g);
+            if ((x + advance).toReal() >= left && x.toReal() <= right) {
+                first = first < 0 ? g : std::min(first, g);
+                last = std::max(last, g);
+            }
+            x += advance;
+        }
+        if (first < 0)
+            continue;
+        QFixed before;
+        QFixed width;
+        for (int g = glyphsStart; g < glyphsEnd; ++g) {
+            const bool beforePiece = rightToLeft ? g > last : g < first;
+            if (beforePiece)
+                before += glyphs.effectiveAdvance(g);
+            else if (g >= first && g <= last)
+                width += glyphs.effectiveAdvance(g);
+        }
+        pieces.append(
+            {run->item, first, last - first + 1, (QFixed::fromReal(run->x) + before).toReal(), width.toReal()});
+    }
+    return pieces;
+}
+
+void LaidOutLine::draw(QPainter &p, const QPointF &topLeft, const QList<Piece> &pieces) const
+{
+    QTextEngine *engine = engineOf(layout_);
+    if (!engine)
+        return;
+    const QScriptLine &line = engine->lines.at(0);
+    const qreal baseline = topLeft.y() + (line.y + line.base()).toReal();
+    for (const Piece &piece : pieces) {
+        if (piece.item >= engine->layoutData->items.size())
+            return;
+        const QScriptItem &si = engine->layoutData->items.at(piece.item);
+        if (piece.firstGlyph + piece.glyphs > si.num_glyphs)
+            return;
+        QFont font = engine->font(si);
+        // The item Qt's own paint of the line hands the painter, for the glyphs of the piece.
+        QTextItemInt item;
+        item.glyphs = engine->shapedGlyphs(&si).mid(piece.firstGlyph, piece.glyphs);
+        item.fontEngine = engine->fontEngine(si);
+        item.f = &font;
+        item.width = QFixed::fromReal(piece.width);
+        item.justified = line.justified;
+        item.ascent = si.ascent;
+        item.descent = si.descent;
+        if (si.analysis.bidiLevel % 2)
+            item.flags |= QTextItem::RightToLeft;
+        p.drawTextItem(QPointF(topLeft.x() + piece.x, baseline), item);
+    }
+}
+
+QList<LaidOutLine::Span> LaidOutLine::selectedSpans(int start, int end) const
+{
+    QList<Span> spans;
+    QTextEngine *engine = engineOf(layout_);
+    if (!engine || start >= end)
+        return spans;
+    VisualItems items(engine);
+    QFixed lastX = items.x;
+    QFixed lastWidth;
+    while (!items.atEnd()) {
+        items.next();
+        QFixed x;
+        QFixed width;
+        if (!items.selectionBounds(start, end, &x, &width))
+            continue;
+        if (x == lastX + lastWidth) {
+            lastWidth += width;
+            continue;
+        }
+        if (lastWidth > 0)
+            spans.append({lastX.toReal(), lastWidth.toReal()});
+        lastX = x;
+        lastWidth = width;
+    }
+    if (lastWidth > 0)
+        spans.append({lastX.toReal(), lastWidth.toReal()});
+    return spans;
+}
+
+LaidOutLine::Cursor LaidOutLine::cursorAt(int position) const
+{
+    Cursor cursor;
+    QTextEngine *engine = engineOf(layout_);
+    if (!engine)
+        return cursor;
+    const QScriptLine &line = engine->lines.at(0);
+    position = std::clamp(position, 0, int(engine->layoutData->string.size()));
+    QFixed base = line.base();
+    QFixed descent = line.descent;
+    bool rightToLeft = engine->isRightToLeft();
+    const bool visual = engine->visualCursorMovement();
+    // The cursor takes the look of the item before it.
+    int item = engine->findItem(visual && position != line.from + line.length ? position : position - 1);
+    if (item >= 0) {
+        const QScriptItem *si = &engine->layoutData->items.at(item);
+        // Between two directions, the item of the paragraph's direction.
+        if (engine->layoutData->hasBidi && !visual && si->analysis.bidiLevel % 2 != rightToLeft) {
+            int neighbour = item;
+            if (neighbour > 0 && si->position == position)
+                --neighbour;
+            else if (neighbour < engine->layoutData->items.size() - 1 && si->position + si->num_glyphs == position)
+                ++neighbour;
+            const bool onBoundary =
+                neighbour != item && si->analysis.bidiLevel != engine->layoutData->items[neighbour].analysis.bidiLevel;
+            if (onBoundary && rightToLeft != si->analysis.bidiLevel % 2)
+                si = &engine->layoutData->items[neighbour];
+        }
+        if (si->analysis.flags != QScriptAnalysis::Object) {
+            if (si->ascent > 0)
+                base = si->ascent;
+            if (si->descent > 0)
+                descent = si->descent;
+        }
+        rightToLeft = si->analysis.bidiLevel % 2;
+    }
+    cursor.top = (line.y + line.base() - base).toReal();
+    cursor.height = (base + descent).toReal();
+    cursor.rightToLeft = rightToLeft;
+    cursor.flagged = engine->layoutData->hasBidi;
+    return cursor;
+}
+
+qreal LaidOutLine::height() const
+{
+    const QTextEngine *engine = engineOf(layout_);
+    return engine ? engine->lines.at(0).height().toReal() : 0;
+}
+
+int LaidOutLine::inkHeight() const
+{
+    const QTextEngine *engine = engineOf(layout_);
+    if (!engine)
+        return 0;
+    return qRound(engine->boundingBox(0, int(engine->layoutData->string.size())).height.toReal());
+}
+
+} // namespace Runtime
