@@ -15,25 +15,42 @@ namespace Runtime {
 
 namespace {
 
-// Every hour, with minutes and seconds of each digit, so that the words for morning and
-// afternoon, the hour's own sign where a locale writes one, and the widest digits all appear.
-QStringList timesOfDay()
+qreal widestAdvance(const QFontMetricsF &metrics, const QStringList &texts)
 {
-    QStringList texts;
-    for (int hour = 0; hour < 24; ++hour) {
-        for (int digit = 0; digit < 10; ++digit)
-            texts << timeText(TimeOfDay{hour, digit * 11 % 60, digit * 11 % 60});
-    }
-    return texts;
-}
-
-qreal widestAdvance(const QFont &font, const QStringList &texts)
-{
-    const QFontMetricsF metrics(font);
     qreal widest = 0;
     for (const QString &text : texts)
         widest = std::max(widest, metrics.horizontalAdvance(text));
     return widest;
+}
+
+// The value of the digit that makes a time widest, among `count` digits in the place that
+// `time` writes with the digit: a minute's tens go up to 5, its units up to 9.
+int widestDigit(const QFontMetricsF &metrics, int count, TimeOfDay (*time)(int digit))
+{
+    int widest = 0;
+    qreal widestWidth = -1;
+    for (int digit = 0; digit < count; ++digit) {
+        const qreal advance = metrics.horizontalAdvance(timeText(time(digit)));
+        if (advance > widestWidth) {
+            widest = digit;
+            widestWidth = advance;
+        }
+    }
+    return widest;
+}
+
+// The texts among which the widest time of day lies: every hour, for the words for morning and
+// afternoon and the hour's own sign where a locale writes one, each with the minutes and seconds
+// written in the widest digits of the locale's own signs, found first.
+QStringList widestTimesOfDay(const QFontMetricsF &metrics)
+{
+    const int tens = widestDigit(metrics, 6, [](int digit) { return TimeOfDay{0, 0, digit * 10}; });
+    const int units = widestDigit(metrics, 10, [](int digit) { return TimeOfDay{0, 0, digit}; });
+    const int minute = tens * 10 + units;
+    QStringList texts;
+    for (int hour = 0; hour < 24; ++hour)
+        texts << timeText(TimeOfDay{hour, minute, minute});
+    return texts;
 }
 
 } // namespace
@@ -46,8 +63,8 @@ QFont windowDefaultFont(const QString &face, int timeOfDayWidth)
     font.setPointSizeF(latinSize);
     if (timeOfDayWidth <= 0)
         return font;
-    const QStringList texts = timesOfDay();
-    while (font.pointSizeF() > smallestSize && widestAdvance(font, texts) > timeOfDayWidth)
+    const QStringList texts = widestTimesOfDay(QFontMetricsF(font));
+    while (font.pointSizeF() > smallestSize && widestAdvance(QFontMetricsF(font), texts) > timeOfDayWidth)
         font.setPointSizeF(font.pointSizeF() - 0.25);
     return font;
 }
