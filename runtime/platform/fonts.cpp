@@ -18,12 +18,12 @@ void substituteFormFaces()
 }
 
 // Qt given a face that is missing first has fontconfig sort every font for a fallback, which costs
-// milliseconds of start-up for each such face before the substitutes are tried.
+// milliseconds of start-up for each such face before the substitutes are tried. An installed face
+// has styles; Qt finds a face's styles by its name, without listing every installed face.
 QString installedFace(const QString &face)
 {
-    const QStringList installed = QFontDatabase::families();
     for (const QString &candidate : QStringList{face} + QFont::substitutes(face)) {
-        if (installed.contains(candidate, Qt::CaseInsensitive))
+        if (!QFontDatabase::styles(candidate).isEmpty())
             return candidate;
     }
     return face;
