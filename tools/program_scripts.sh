@@ -30,7 +30,7 @@ in_own_display() {
 }
 
 # start_work: a scratch directory in $work. At exit, however the script ends, the program ($pid)
-# and every process in $started are ended and the directory is removed.
+# and every process in $started are ended (and waited for) and the directory is removed.
 pid=""
 started=()
 start_work() {
@@ -40,6 +40,7 @@ start_work() {
 end_work() {
   local process
   for process in $pid "${started[@]}"; do kill "$process" 2>/dev/null || true; done
+  for process in $pid "${started[@]}"; do wait "$process" 2>/dev/null || true; done
   rm -rf "$work"
 }
 
