@@ -66,9 +66,4 @@ QString TimeTextForm::text(const TimeOfDay &time) const
     return namesZone_ ? text.trimmed() : text;
 }
 
-QString timeText(const TimeOfDay &time)
-{
-    return TimeTextForm().text(time);
-}
-
 } // namespace Runtime

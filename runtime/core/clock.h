@@ -38,7 +38,10 @@ private:
 };
 
 // The same text read with the locale as it is at the call.
-QString timeText(const TimeOfDay &time);
+inline QString timeText(const TimeOfDay &time)
+{
+    return TimeTextForm().text(time);
+}
 
 // Where the running program reads the time of day, the system's clock or one a test puts in its
 // place, and the form it writes it in, read from the locale when the program starts.
