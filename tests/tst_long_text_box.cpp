@@ -210,6 +210,60 @@ private slots:
                  qPrintable(QStringLiteral("%1 pixels differ from Qt's own box:%2").arg(differing).arg(where)));
     }
 
+    // A name of millions of characters, far wider than the line Qt's own box can show: End shows
+    // its last characters and Home its first, as Qt's own box shows them in a short name of the
+    // same digits. Digits have one width and no kerning, and both names are 64 times a number of
+    // them long, so that their ends fall on the same fraction of a pixel.
+    void theEndsOfAHugeNameShow()
+    {
+        const QString digits = QStringLiteral("0123456789");
+        QLineEdit *box = program->nameBox();
+        box->setText(digits.repeated(qsizetype(64) * 4688));
+        QVERIFY(box->text().size() > 3'000'000);
+        plain->setText(digits.repeated(64));
+        for (const Qt::Key key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+            QImage pictures[2];
+            QLineEdit *edits[] = {box, plain.get()};
+            for (int i = 0; i < 2; ++i) {
+                edits[i]->setFocus();
+                QTRY_VERIFY(edits[i]->hasFocus());
+                UserInput::press(edits[i], key);
+                pictures[i] = edits[i]->grab().toImage();
+            }
+            QCOMPARE(pictures[0], pictures[1]);
+        }
+        QVERIFY(box->toolTip().isEmpty());
+    }
+
+    // A name wider than Qt's layout can measure at all shows its first part, and the box says
+    // so to the eye and to a screen reader, until its text is one it can show whole again.
+    void aNameTooWideToShowWholeSaysSo()
+    {
+        const QString digits = QStringLiteral("0123456789");
+        QLineEdit *box = program->nameBox();
+        UserInput::click(box);
+        UserInput::press(box, Qt::Key_A, Qt::ControlModifier);
+        UserInput::paste(box, digits.repeated(600'000));
+        QCOMPARE(box->text().size(), 6'000'000);
+        plain->setText(digits.repeated(64));
+        UserInput::press(box, Qt::Key_Home);
+        const QImage shown = box->grab().toImage();
+        plain->setFocus();
+        QTRY_VERIFY(plain->hasFocus());
+        UserInput::press(plain.get(), Qt::Key_Home);
+        QCOMPARE(shown, plain->grab().toImage());
+        QVERIFY(!box->toolTip().isEmpty());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), box->toolTip());
+
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
+        UserInput::press(box, Qt::Key_A, Qt::ControlModifier);
+        UserInput::type(box, u"Ana");
+        QCOMPARE(box->text(), QStringLiteral("Ana"));
+        QVERIFY(box->toolTip().isEmpty());
+        QVERIFY(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).isEmpty());
+    }
+
     // What the box's own paint writes back into QLineEdit (the scroll offsets, the cursor's
     // width) is what the input method and a screen reader read: the same as Qt's own box gives.
     void theInputMethodAndAScreenReaderSeeQtsOwnBox_data()

@@ -12,8 +12,11 @@ namespace Runtime {
 namespace {
 
 // Qt's laid-out line holds about 35 bytes for each character in every script, and takes up to
-// 45 while it shapes a text that needs fallback fonts (a run of CJK): measured on Qt 6.4.
-constexpr qsizetype layoutBytesPerCharacter = 48;
+// 45 while it shapes a text that needs fallback fonts (a run of CJK): measured on Qt 6.4. With
+// the text, the undo history and the clipboard's copy, a paste into the empty box grew the
+// process by 58 MB for 1,000,000 characters and by 176 to 190 MB for 3,000,000, laid out whole;
+// at 56 bytes the estimate is 68 and 202 MB.
+constexpr qsizetype layoutBytesPerCharacter = 56;
 // The text in UTF-16 grows to twice its length when it is reallocated; the copy that is laid out
 // is made once more.
 constexpr qsizetype textBytesPerCharacter = 2 * 2 + 2;

@@ -5,11 +5,15 @@
 #include "runtime/widgets/laid_out_line.h"
 
 #include <QPainter>
+#include <QSet>
 #include <QTextLayout>
 #include <QVarLengthArray>
+#include <QtGui/private/qfontengine_p.h>
 #include <QtGui/private/qtextengine_p.h>
 
 #include <algorithm>
+#include <array>
+#include <limits>
 
 static_assert(QT_VERSION_MAJOR == 6 && QT_VERSION_MINOR == 4,
               "written for the private text engine of Qt 6.4: after a Qt update compare what this file does with "
@@ -312,6 +316,30 @@ LaidOutLine::Cursor LaidOutLine::cursorAt(int position) const
     return cursor;
 }
 
+bool LaidOutLine::fitsTheMeasure() const
+{
+    QTextEngine *engine = engineOf(layout_);
+    if (!engine)
+        return true;
+    // Summed in 64 bits, where Qt's own sum of the same advances may have wrapped round; with room
+    // left for the box's width, which Qt adds to places on the line as it scrolls.
+    const qint64 widest = std::numeric_limits<int>::max() - (qint64(1) << 24);
+    qint64 width = 0;
+    for (int item = 0; item < engine->layoutData->items.size(); ++item) {
+        const QScriptItem &si = engine->layoutData->items.at(item);
+        if (si.analysis.flags >= QScriptAnalysis::TabOrObject) {
+            width += si.width.value();
+            continue;
+        }
+        const QGlyphLayout glyphs = engine->shapedGlyphs(&si);
+        for (int g = 0; g < si.num_glyphs; ++g)
+            width += glyphs.effectiveAdvance(g).value();
+        if (width > widest)
+            return false;
+    }
+    return true;
+}
+
 qreal LaidOutLine::height() const
 {
     const QTextEngine *engine = engineOf(layout_);
@@ -320,10 +348,51 @@ qreal LaidOutLine::height() const
 
 int LaidOutLine::inkHeight() const
 {
-    const QTextEngine *engine = engineOf(layout_);
+    QTextEngine *engine = engineOf(layout_);
     if (!engine)
         return 0;
-    return qRound(engine->boundingBox(0, int(engine->layoutData->string.size())).height.toReal());
+    // As QTextEngine::boundingBox measures the whole text, item by item, each from the glyphs
+    // it holds; a glyph's ink depends only on the glyph, how high it is placed and whether it
+    // is printed, so each of those is measured once.
+    QFixed height;
+    QFixed below;
+    QSet<quint64> seen;
+    std::array<quint64, 4096> recent{};
+    for (int item = 0; item < engine->layoutData->items.size(); ++item) {
+        const QScriptItem &si = engine->layoutData->items.at(item);
+        if (si.analysis.flags == QScriptAnalysis::Object || !si.num_glyphs)
+            continue;
+        const QGlyphLayout glyphs = engine->shapedGlyphs(&si);
+        seen.clear();
+        recent.fill(~quint64(0));
+        QList<int> distinct;
+        for (int g = 0; g < si.num_glyphs; ++g) {
+            const bool printed = glyphs.advances[g] != 0 && !glyphs.attributes[g].dontPrint;
+            const quint64 key = (quint64(glyphs.glyphs[g]) << 32) ^ (quint64(quint32(glyphs.offsets[g].y.value())) << 1)
+                                ^ quint64(printed);
+            quint64 &slot = recent[key % recent.size()];
+            if (slot == key)
+                continue;
+            slot = key;
+            if (seen.contains(key))
+                continue;
+            seen.insert(key);
+            distinct.append(g);
+        }
+        QVarLengthGlyphLayoutArray measured(int(distinct.size()));
+        measured.QGlyphLayout::clear();
+        for (int i = 0; i < distinct.size(); ++i) {
+            const int g = distinct[i];
+            measured.glyphs[i] = glyphs.glyphs[g];
+            measured.advances[i] = glyphs.advances[g];
+            measured.offsets[i] = glyphs.offsets[g];
+            measured.attributes[i] = glyphs.attributes[g];
+        }
+        const glyph_metrics_t metrics = engine->fontEngine(si)->boundingBox(measured);
+        height = std::max(height, metrics.height + below);
+        below += metrics.yoff;
+    }
+    return qRound(height);
 }
 
 } // namespace Runtime

@@ -62,6 +62,9 @@ public:
     };
     Cursor cursorAt(int position) const;
 
+    // Whether the whole line is narrower than the widest line Qt's layout can measure.
+    bool fitsTheMeasure() const;
+
     // The height a selection is drawn with.
     qreal height() const;
     // The height of the ink of the whole text, rounded, as the font's metrics measure a text.

@@ -53,6 +53,13 @@ QTextLayout *LineEditInternals::textLayout() const
     return control(edit_)->textLayout();
 }
 
+void LineEditInternals::layOutAgain()
+{
+    // Setting the font it has makes the line control lay its text out again.
+    QWidgetLineControl *lineControl = control(edit_);
+    lineControl->setFont(lineControl->textLayout()->font());
+}
+
 qreal LineEditInternals::cursorToX() const
 {
     return control(edit_)->cursorToX();

@@ -27,6 +27,8 @@ public:
     bool isBlinkTimer(int timerId) const;
 
     QTextLayout *textLayout() const;
+    // Lays the text out anew, with the text layout's options as they are now.
+    void layOutAgain();
     qreal cursorToX() const;
     qreal cursorToX(int position) const;
     int xToPos(int x) const;

@@ -36,6 +36,10 @@ constexpr int verticalMargin = 1;
 // is whole: in pixels, more than any glyph's ink reaches beyond its place.
 constexpr qreal glyphMargin = 200;
 
+// What the box's tooltip and a screen reader say of a name too long for it to show whole.
+constexpr char partShownNotice[] =
+    "El cuadro muestra solo la primera parte de este nombre: es demasiado largo para mostrarlo entero.";
+
 // The farthest place Qt's text layout measures, in pixels, where the unselected text may reach.
 constexpr int farthestX = std::numeric_limits<int>::max() / 256;
 
@@ -47,6 +51,7 @@ constexpr qreal flagSize = 4;
 LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), internals_(this)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        keepTheLineMeasurable();
         laidOutAgain();
         // Qt's undo history is empty after the text was set: no earlier text can come back then.
         const bool undoable = isUndoAvailable() || isRedoAvailable();
@@ -55,6 +60,7 @@ LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), interna
     connect(this, &QLineEdit::cursorPositionChanged, this, [this] { changed(); });
     connect(this, &QLineEdit::selectionChanged, this, [this] { changed(); });
     internals_.lineControl()->installEventFilter(this);
+    setWrapping(false);
 }
 
 bool LongTextLineEdit::event(QEvent *event)
@@ -62,11 +68,14 @@ bool LongTextLineEdit::event(QEvent *event)
     // An event that reaches the box while it handles another finds it half changed.
     if (handling_ == 0)
         rememberGoodState();
-    if (const std::optional<TextEdit> edit = editOf(event); edit && !memoryFor(*edit)) {
+    const std::optional<TextEdit> edit = editOf(event);
+    if (edit && !memoryFor(*edit)) {
         refuse(edit->fetched > 0 ? Refused::Paste : Refused::Edit);
         event->accept();
         return true;
     }
+    if (edit)
+        setWrapping(edit->lengthAfter > WholeLine);
     const Handling handling(handling_);
     return QLineEdit::event(event);
 }
@@ -201,6 +210,7 @@ void LongTextLineEdit::contextMenuEvent(QContextMenuEvent *event)
                 return;
             }
             rememberGoodState();
+            setWrapping(needed().lengthAfter > WholeLine);
             const Handling handling(handling_);
             edit();
         });
@@ -214,6 +224,43 @@ void LongTextLineEdit::contextMenuEvent(QContextMenuEvent *event)
     guard("edit-paste", Refused::Paste, pasting, [this] { paste(); });
     guard("edit-delete", Refused::Edit, removal, [this] { del(); });
     menu->popup(event->globalPos());
+}
+
+// Qt's layout of the line measures in a 32-bit count of 64ths of a pixel, and ends a line that
+// may wrap at a quarter of that (8,388,607 pixels, about a million characters), leaving the rest
+// of the text unshown. A text of up to WholeLine characters is laid out without wrapping, so that
+// it shows to its end; one wider than the count can hold is laid out again with wrapping. A longer
+// text is laid out as Qt does, as far as a line reaches, because laying out all of it takes
+// seconds; the box then shows only its first part and says so in its tooltip and to a screen
+// reader.
+void LongTextLineEdit::keepTheLineMeasurable()
+{
+    QTextLayout *layout = internals_.textLayout();
+    const bool wraps = layout->textOption().wrapMode() != QTextOption::NoWrap;
+    if (!wraps && (text().size() > WholeLine || !LaidOutLine(layout).fitsTheMeasure())) {
+        setWrapping(true);
+        internals_.layOutAgain();
+    }
+    const bool whole = layout->lineCount() > 0 && layout->lineAt(0).textLength() >= layout->text().size();
+    if (wraps && whole)
+        setWrapping(false);
+    const QString notice = whole ? QString() : QString::fromUtf8(partShownNotice);
+    if (toolTip() != notice) {
+        setToolTip(notice);
+        setAccessibleDescription(notice);
+    }
+}
+
+void LongTextLineEdit::setWrapping(bool wrapping)
+{
+    QTextLayout *layout = internals_.textLayout();
+    QTextOption option = layout->textOption();
+    // Wrapping anywhere if need be: a word wider than the line would run past the count too.
+    const QTextOption::WrapMode mode = wrapping ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap;
+    if (option.wrapMode() == mode)
+        return;
+    option.setWrapMode(mode);
+    layout->setTextOption(option);
 }
 
 bool LongTextLineEdit::isLong() const

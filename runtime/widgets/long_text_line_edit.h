@@ -35,6 +35,8 @@ struct TextEdit;
 class LongTextLineEdit : public QLineEdit {
 public:
     static constexpr qsizetype LongText = 10'000;
+    // The longest text that is laid out, and so shows, to its end.
+    static constexpr qsizetype WholeLine = 3'500'000;
 
     explicit LongTextLineEdit(QWidget *parent);
 
@@ -57,6 +59,8 @@ protected:
 
 private:
     bool isLong() const;
+    void keepTheLineMeasurable();
+    void setWrapping(bool wrapping);
     // The edit an event would make, if it may make one, and whether memory for it can be had.
     std::optional<TextEdit> editOf(const QEvent *event) const;
     TextEdit editOfKey(const QKeyEvent *key) const;
