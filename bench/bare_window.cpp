@@ -31,7 +31,11 @@ QString timeOfDay()
 {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
     localtime_r(&now, &local);
+#endif
     char buffer[64];
     return QString::fromLocal8Bit(buffer, qsizetype(std::strftime(buffer, sizeof buffer, "%X", &local)));
 }

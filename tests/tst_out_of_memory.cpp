@@ -23,7 +23,9 @@
 #include <QProcess>
 #include <QPushButton>
 
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <fstream>
 #include <new>
@@ -56,6 +58,7 @@ void bodyThatRunsOutOfMemory(Runtime::Form &)
     throw std::bad_alloc();
 }
 
+#ifndef _WIN32
 // The address space the process has mapped now, in bytes.
 rlim_t mappedBytes()
 {
@@ -82,6 +85,8 @@ public:
 private:
     rlimit saved_{};
 };
+
+#endif
 
 } // namespace
 
@@ -168,6 +173,8 @@ private slots:
     {
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer maps terabytes of shadow memory; no limit on the address space fits it");
+#elif defined(_WIN32)
+        QSKIP("Windows puts no limit on a process's own address space; Wine keeps no job's memory limit");
 #endif
         QFETCH(int, headroomMegabytes);
         QProcess child;
@@ -183,6 +190,9 @@ private slots:
     // The child's part, run by the test above.
     void sequenceUnderTheLimit()
     {
+#ifdef _WIN32
+        QSKIP("run by theSequenceThatCrashedEndsNormally, which Windows skips");
+#else
         const QByteArray headroom = qgetenv("HEADROOM_MEGABYTES");
         if (headroom.isEmpty())
             QSKIP("run by theSequenceThatCrashedEndsNormally in a process of its own");
@@ -224,6 +234,7 @@ private slots:
             QCOMPARE(box->text(), added);
         QCOMPARE(program->items().front(), QStringLiteral("Ana"));
         QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
+#endif
     }
 
 private:

@@ -12,9 +12,17 @@ namespace Runtime {
 
 void substituteFormFaces()
 {
+#ifdef Q_OS_WIN
+    // Windows itself puts its TrueType "Microsoft Sans Serif", of the same metrics, in the place
+    // of the bitmap "MS Sans Serif"; Arial, which every Windows has, comes last for both faces.
+    QFont::insertSubstitution(windowFace(), QStringLiteral("Microsoft Sans Serif"));
+#endif
     QFont::insertSubstitutions(windowFace(), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     QFont::insertSubstitutions(QStringLiteral("Small Fonts"),
                                {QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans Narrow")});
+#ifdef Q_OS_WIN
+    QFont::insertSubstitution(QStringLiteral("Small Fonts"), QStringLiteral("Arial"));
+#endif
 }
 
 // Qt given a face that is missing first has fontconfig sort every font for a fallback, which costs

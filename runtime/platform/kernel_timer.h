@@ -8,6 +8,11 @@
 
 #include <functional>
 
+// Windows has a timer of its own kind, with the same interface.
+#ifdef Q_OS_WIN
+#include "runtime/platform/kernel_timer_windows.h"
+#else
+
 namespace Runtime {
 
 // A periodic timer kept by the kernel and read on the event loop. It keeps its own schedule
@@ -36,3 +41,5 @@ private:
 };
 
 } // namespace Runtime
+
+#endif

@@ -1,0 +1,103 @@
+// Copyright 2026 The Agregar y borrar Items authors
+//
+// SPDX-License-Identifier: MIT
+
+// The periodic timer on Windows: a high-resolution waitable timer, which Windows keeps to its
+// schedule, waited for by a thread of its own that hands each expiration to the event loop.
+#include "runtime/platform/kernel_timer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <windows.h>
+
+// Older MinGW headers lack it.
+#ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
+#define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
+#endif
+
+namespace Runtime {
+
+namespace {
+
+const QEvent::Type Tick = QEvent::Type(QEvent::registerEventType());
+
+// A high-resolution timer where Windows has one (Windows 10 1803 and later); else the older kind,
+// which keeps to the system's timer resolution.
+HANDLE makeWaitableTimer()
+{
+    if (HANDLE timer =
+            CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS))
+        return timer;
+    return CreateWaitableTimerW(nullptr, FALSE, nullptr);
+}
+
+} // namespace
+
+KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *parent)
+{
+    if (intervalMilliseconds <= 0)
+        return nullptr;
+    HANDLE timer = makeWaitableTimer();
+    HANDLE stopped = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    // The first expiration one period from now, in units of 100 ns; negative is relative.
+    LARGE_INTEGER due;
+    due.QuadPart = -10'000LL * intervalMilliseconds;
+    if (!timer || !stopped || !SetWaitableTimer(timer, &due, intervalMilliseconds, nullptr, nullptr, FALSE)) {
+        if (timer)
+            CloseHandle(timer);
+        if (stopped)
+            CloseHandle(stopped);
+        return nullptr;
+    }
+    return new KernelTimer(timer, stopped, std::move(tick), parent);
+}
+
+KernelTimer::KernelTimer(void *timer, void *stopped, Tick tick, QObject *parent)
+    : QObject(parent), timer_(timer), stopped_(stopped), tick_(std::move(tick)), waiter_([this] {
+          waitForExpirations();
+      })
+{
+}
+
+KernelTimer::~KernelTimer()
+{
+    stop();
+    CloseHandle(timer_);
+    CloseHandle(stopped_);
+}
+
+void KernelTimer::stop()
+{
+    SetEvent(stopped_);
+    if (waiter_.joinable())
+        waiter_.join();
+    CancelWaitableTimer(timer_);
+}
+
+// On the timer's thread. However many periods pass while a tick waits in the event loop, they
+// make that one tick: the clock is read afresh on each tick, so a merged tick shows the same as
+// the ticks it stands for.
+void KernelTimer::waitForExpirations()
+{
+    const HANDLE handles[] = {stopped_, timer_};
+    while (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
+        if (!tickPosted_.exchange(true))
+            QCoreApplication::postEvent(this, new QEvent(Tick));
+    }
+}
+
+bool KernelTimer::event(QEvent *event)
+{
+    if (event->type() != Tick)
+        return QObject::event(event);
+    // Cleared before the tick is handled: a handler that opens a modal box runs the event loop
+    // inside it, and the ticks go on there as they do on Linux.
+    tickPosted_ = false;
+    // A tick that was on its way when the timer was stopped is not delivered.
+    if (WaitForSingleObject(stopped_, 0) != WAIT_OBJECT_0)
+        tick_();
+    return true;
+}
+
+} // namespace Runtime

@@ -1,0 +1,45 @@
+# Copyright 2026 The Agregar y borrar Items authors
+#
+# SPDX-License-Identifier: MIT
+
+# The tests that the Windows build runs under Wine: those of the program's behaviour. Those of
+# Linux itself (its locales and faces, X11 and Wayland, AT-SPI, the package) are left to the
+# Linux build.
+
+# Wine takes the user's locale from the Linux locale it starts in. The tests run in the program's
+# own, Spain's Spanish, unless they name another; the locales are made for them first.
+set(windows_locales ${CMAKE_CURRENT_BINARY_DIR}/windows-locales)
+add_test(NAME windows_locales COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/make-locales ${windows_locales} es_ES en_US ja_JP)
+set_tests_properties(windows_locales PROPERTIES FIXTURES_SETUP windows_locales LABELS windows)
+
+# add_windows_test(name executable environment): a Qt test run under Wine with its log shown.
+function(add_windows_test test executable environment)
+  add_test(NAME ${test}.windows COMMAND ${executable} -o ${CMAKE_CURRENT_BINARY_DIR}/${test}.windows.log,txt)
+  set_tests_properties(${test}.windows PROPERTIES FIXTURES_REQUIRED windows_locales LABELS windows
+    ENVIRONMENT "LANG=es_ES.UTF-8;LOCPATH=${windows_locales};${environment}")
+endfunction()
+
+add_qt_test(tst_layout VARIANT scale1.5 QT_SCALE_FACTOR=1.5 VARIANT scale2 QT_SCALE_FACTOR=2)
+add_qt_test(tst_scaled_borders VARIANT scale1.5 QT_SCALE_FACTOR=1.5)
+add_qt_test(tst_focus)
+add_qt_test(tst_frame)
+add_qt_test(tst_msgbox)
+add_qt_test(tst_error_report)
+add_qt_test(tst_out_of_memory)
+add_qt_test(tst_clock)
+add_qt_test(tst_list_commands)
+add_qt_test(tst_list_model)
+add_qt_test(tst_list_rows)
+add_qt_test(tst_long_text_box)
+add_qt_test(tst_bad_input)
+
+add_executable(tst_untrapped_error_report tst_untrapped_error_report.cpp)
+target_link_libraries(tst_untrapped_error_report PRIVATE runtime Qt6::Test)
+add_windows_test(tst_untrapped_error_report tst_untrapped_error_report "")
+
+# The time text in the user's locale.
+add_executable(tst_time_text_windows tst_time_text_windows.cpp)
+target_link_libraries(tst_time_text_windows PRIVATE test_support)
+foreach(locale es_ES en_US ja_JP)
+  add_windows_test(tst_time_text_windows.${locale} tst_time_text_windows "LANG=${locale}.UTF-8;USER_LOCALE=${locale}")
+endforeach()
