@@ -12,7 +12,7 @@
 
 namespace {
 
-using Runtime::DateTime;
+using Runtime::TimeOfDay;
 
 QString userLocaleName()
 {
@@ -23,7 +23,7 @@ QString userLocaleName()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Runtime::DateTime)
+Q_DECLARE_METATYPE(Runtime::TimeOfDay)
 
 class TimeTextWindowsTest : public QObject {
     Q_OBJECT
@@ -39,11 +39,11 @@ private slots:
     void followsTheUsersTimeFormat_data()
     {
         QTest::addColumn<QString>("locale");
-        QTest::addColumn<DateTime>("time");
+        QTest::addColumn<TimeOfDay>("time");
         QTest::addColumn<QString>("text");
-        const DateTime afternoon{13, 45, 12};
-        const DateTime midnight{0, 0, 0};
-        const DateTime morning{9, 5, 7};
+        const TimeOfDay afternoon{13, 45, 12};
+        const TimeOfDay midnight{0, 0, 0};
+        const TimeOfDay morning{9, 5, 7};
         QTest::newRow("es_ES, afternoon") << "es_ES" << afternoon << "13:45:12";
         QTest::newRow("es_ES, midnight") << "es_ES" << midnight << "0:00:00";
         QTest::newRow("es_ES, morning") << "es_ES" << morning << "9:05:07";
@@ -55,7 +55,7 @@ private slots:
     void followsTheUsersTimeFormat()
     {
         QFETCH(QString, locale);
-        QFETCH(DateTime, time);
+        QFETCH(TimeOfDay, time);
         QFETCH(QString, text);
         if (locale != qEnvironmentVariable("USER_LOCALE"))
             QSKIP("another user locale");

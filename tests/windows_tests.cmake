@@ -27,6 +27,7 @@ add_qt_test(tst_msgbox)
 add_qt_test(tst_error_report)
 add_qt_test(tst_out_of_memory)
 add_qt_test(tst_clock)
+add_qt_test(tst_timer)
 add_qt_test(tst_list_commands)
 add_qt_test(tst_list_model)
 add_qt_test(tst_list_rows)
@@ -43,3 +44,12 @@ target_link_libraries(tst_time_text_windows PRIVATE test_support)
 foreach(locale es_ES en_US ja_JP)
   add_windows_test(tst_time_text_windows.${locale} tst_time_text_windows "LANG=${locale}.UTF-8;USER_LOCALE=${locale}")
 endforeach()
+
+# The executable from the zip that tools/build-windows writes: its version record and icon read
+# back, and the program under Wine as a user runs it.
+set(windows_zip ${PROJECT_BINARY_DIR}/${PROGRAM_NAME}-${PROJECT_VERSION}-windows-x86_64.zip)
+add_test(NAME windows_version_record
+  COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-version-record ${windows_zip}
+          ${PROJECT_BINARY_DIR}/packaging/${PROGRAM_NAME}.ico)
+add_test(NAME windows_zip_under_wine COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/zip_under_wine ${windows_zip})
+set_tests_properties(windows_version_record windows_zip_under_wine PROPERTIES LABELS windows)

@@ -12,14 +12,14 @@
 
 namespace Runtime {
 
-DateTime systemTimeOfDay()
+TimeOfDay systemTimeOfDay()
 {
     SYSTEMTIME now{};
     GetLocalTime(&now);
     return {now.wHour, now.wMinute, now.wSecond};
 }
 
-QString timeText(const DateTime &time)
+QString timeText(const TimeOfDay &time)
 {
     // The conversion reads the time fields alone; the date is there only to make a valid value.
     SYSTEMTIME parts{};
