@@ -151,7 +151,12 @@ TimerExpirations::~TimerExpirations()
 
 bool TimerExpirations::eventFilter(QObject *, QEvent *event)
 {
-    if (event->type() == QEvent::SockAct)
+#ifdef Q_OS_WIN
+    const QEvent::Type expired = Runtime::KernelTimer::expiredEvent();
+#else
+    const QEvent::Type expired = QEvent::SockAct;
+#endif
+    if (event->type() == expired)
         ++count_;
     return false;
 }

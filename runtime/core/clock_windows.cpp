@@ -19,7 +19,10 @@ TimeOfDay systemTimeOfDay()
     return {now.wHour, now.wMinute, now.wSecond};
 }
 
-QString timeText(const TimeOfDay &time)
+// Windows reads the user's time format at each conversion: nothing to keep.
+TimeTextForm::TimeTextForm() {}
+
+QString TimeTextForm::text(const TimeOfDay &time) const
 {
     // The conversion reads the time fields alone; the date is there only to make a valid value.
     SYSTEMTIME parts{};
@@ -37,6 +40,11 @@ QString timeText(const TimeOfDay &time)
     const int written = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &parts, nullptr, buffer.data(), size);
     // The length counts the closing zero.
     return written > 0 ? QString::fromWCharArray(buffer.data(), written - 1) : QString();
+}
+
+QString timeText(const TimeOfDay &time)
+{
+    return TimeTextForm().text(time);
 }
 
 } // namespace Runtime

@@ -20,8 +20,6 @@ namespace Runtime {
 
 namespace {
 
-const QEvent::Type Tick = QEvent::Type(QEvent::registerEventType());
-
 // A high-resolution timer where Windows has one (Windows 10 1803 and later); else the older kind,
 // which keeps to the system's timer resolution.
 HANDLE makeWaitableTimer()
@@ -33,6 +31,12 @@ HANDLE makeWaitableTimer()
 }
 
 } // namespace
+
+QEvent::Type KernelTimer::expiredEvent()
+{
+    static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
 
 KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *parent)
 {
@@ -83,13 +87,13 @@ void KernelTimer::waitForExpirations()
     const HANDLE handles[] = {stopped_, timer_};
     while (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
         if (!tickPosted_.exchange(true))
-            QCoreApplication::postEvent(this, new QEvent(Tick));
+            QCoreApplication::postEvent(this, new QEvent(expiredEvent()));
     }
 }
 
 bool KernelTimer::event(QEvent *event)
 {
-    if (event->type() != Tick)
+    if (event->type() != expiredEvent())
         return QObject::event(event);
     // Cleared before the tick is handled: a handler that opens a modal box runs the event loop
     // inside it, and the ticks go on there as they do on Linux.

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QEvent>
 #include <QObject>
 
 #include <atomic>
@@ -17,8 +18,13 @@ namespace Runtime {
 // runs, and the expirations that pile up while the thread is busy make one tick. Included by
 // kernel_timer.h on Windows.
 class KernelTimer : public QObject {
+    Q_OBJECT
+
 public:
     using Tick = std::function<void()>;
+
+    // The event that hands an expiration to the event loop.
+    static QEvent::Type expiredEvent();
 
     // A running timer that calls `tick` on each tick, or none where the system has no such timer.
     static KernelTimer *start(int intervalMilliseconds, Tick tick, QObject *parent);
