@@ -42,9 +42,4 @@ QString TimeTextForm::text(const TimeOfDay &time) const
     return written > 0 ? QString::fromWCharArray(buffer.data(), written - 1) : QString();
 }
 
-QString timeText(const TimeOfDay &time)
-{
-    return TimeTextForm().text(time);
-}
-
 } // namespace Runtime
