@@ -225,6 +225,7 @@ private slots:
             QCOMPARE(box->text(), held);
             expectTheTextShown(box);
         }
+        expectTheStartShown(box);
         UserInput::type(program->window(), u"x");
         QVERIFY(box->text() == held || box->text() == QStringLiteral("x") + held);
         expectTheTextShown(box);
@@ -261,6 +262,23 @@ private:
         QVERIFY2(
             (inkedColumns > 4) == !box->text().isEmpty(),
             qPrintable(QStringLiteral("%1 columns inked for %2 characters").arg(inkedColumns).arg(box->text().size())));
+    }
+
+    // At Home the box shows the start of its text, as Qt's own box shows it.
+    static void expectTheStartShown(QLineEdit *box)
+    {
+        const QImage shown = box->grab().toImage();
+        QLineEdit plain(box->parentWidget());
+        plain.setFont(box->font());
+        plain.setGeometry(box->geometry());
+        plain.setText(box->text().left(200));
+        plain.show();
+        plain.setFocus();
+        QTRY_VERIFY(plain.hasFocus());
+        UserInput::press(&plain, Qt::Key_Home);
+        QCOMPARE(shown, plain.grab().toImage());
+        box->setFocus();
+        QTRY_VERIFY(box->hasFocus());
     }
 
     void expectTheProgramGoesOn()
