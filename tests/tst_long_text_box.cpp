@@ -233,6 +233,11 @@ private slots:
             QCOMPARE(pictures[0], pictures[1]);
         }
         QVERIFY(box->toolTip().isEmpty());
+        // In a font twice as large the same name is too wide to show whole.
+        QFont larger = box->font();
+        larger.setPointSizeF(larger.pointSizeF() * 2);
+        box->setFont(larger);
+        QVERIFY(!box->toolTip().isEmpty());
     }
 
     // A name wider than Qt's layout can measure at all shows its first part, and the box says

@@ -301,6 +301,9 @@ void LongTextLineEdit::inputMethodEvent(QInputMethodEvent *event)
 void LongTextLineEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
+    // A larger font may make the text wider than Qt can measure.
+    if (event->type() == QEvent::FontChange)
+        keepTheLineMeasurable();
     laidOutAgain();
 }
 
