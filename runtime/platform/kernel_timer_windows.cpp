@@ -11,6 +11,8 @@
 
 #include <windows.h>
 
+#include <timeapi.h>
+
 // Older MinGW headers lack it.
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
@@ -20,13 +22,16 @@ namespace Runtime {
 
 namespace {
 
-// A high-resolution timer where Windows has one (Windows 10 1803 and later); else the older kind,
-// which keeps to the system's timer resolution.
-HANDLE makeWaitableTimer()
+// A high-resolution timer where Windows has one (Windows 10 1803 and later). Else the older kind,
+// which expires only at the ticks of the system's timer, every 15.6 ms unless a program asks for
+// 1 ms with timeBeginPeriod, as this one then does while the timer lives.
+HANDLE makeWaitableTimer(bool &raisedResolution)
 {
+    raisedResolution = false;
     if (HANDLE timer =
             CreateWaitableTimerExW(nullptr, nullptr, CREATE_WAITABLE_TIMER_HIGH_RESOLUTION, TIMER_ALL_ACCESS))
         return timer;
+    raisedResolution = timeBeginPeriod(1) == TIMERR_NOERROR;
     return CreateWaitableTimerW(nullptr, FALSE, nullptr);
 }
 
@@ -42,7 +47,8 @@ KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *pa
 {
     if (intervalMilliseconds <= 0)
         return nullptr;
-    HANDLE timer = makeWaitableTimer();
+    bool raisedResolution = false;
+    HANDLE timer = makeWaitableTimer(raisedResolution);
     HANDLE stopped = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     // The first expiration one period from now, in units of 100 ns; negative is relative.
     LARGE_INTEGER due;
@@ -52,15 +58,20 @@ KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *pa
             CloseHandle(timer);
         if (stopped)
             CloseHandle(stopped);
+        if (raisedResolution)
+            timeEndPeriod(1);
         return nullptr;
     }
-    return new KernelTimer(timer, stopped, std::move(tick), parent);
+    return new KernelTimer(timer, stopped, raisedResolution, std::move(tick), parent);
 }
 
-KernelTimer::KernelTimer(void *timer, void *stopped, Tick tick, QObject *parent)
-    : QObject(parent), timer_(timer), stopped_(stopped), tick_(std::move(tick)), waiter_([this] {
-          waitForExpirations();
-      })
+KernelTimer::KernelTimer(void *timer, void *stopped, bool raisedResolution, Tick tick, QObject *parent)
+    : QObject(parent),
+      timer_(timer),
+      stopped_(stopped),
+      raisedResolution_(raisedResolution),
+      tick_(std::move(tick)),
+      waiter_([this] { waitForExpirations(); })
 {
 }
 
@@ -69,6 +80,8 @@ KernelTimer::~KernelTimer()
     stop();
     CloseHandle(timer_);
     CloseHandle(stopped_);
+    if (raisedResolution_)
+        timeEndPeriod(1);
 }
 
 void KernelTimer::stop()

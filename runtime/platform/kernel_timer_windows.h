@@ -36,11 +36,12 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    KernelTimer(void *timer, void *stopped, Tick tick, QObject *parent);
+    KernelTimer(void *timer, void *stopped, bool raisedResolution, Tick tick, QObject *parent);
     void waitForExpirations();
 
     void *timer_;
     void *stopped_;
+    bool raisedResolution_;
     Tick tick_;
     std::atomic<bool> tickPosted_ = false;
     std::thread waiter_;
