@@ -9,6 +9,7 @@
 #include "runtime/widgets/long_text_line_edit.h"
 #include "test_main.h"
 #include "user_input.h"
+#include "window_system_waits.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -170,7 +171,7 @@ private slots:
                 edit->setSelection(cursor, selected);
             if (focused) {
                 edit->setFocus();
-                QTRY_VERIFY(edit->hasFocus());
+                QTRY_VERIFY2_WITH_TIMEOUT(edit->hasFocus(), "the box did not take the focus", Wait::windowSystemMs);
             }
             for (const Keys &k : keys) {
                 for (int n = 0; n < k.times; ++n)
@@ -226,7 +227,7 @@ private slots:
             QLineEdit *edits[] = {box, plain.get()};
             for (int i = 0; i < 2; ++i) {
                 edits[i]->setFocus();
-                QTRY_VERIFY(edits[i]->hasFocus());
+                QTRY_VERIFY2_WITH_TIMEOUT(edits[i]->hasFocus(), "the box did not take the focus", Wait::windowSystemMs);
                 UserInput::press(edits[i], key);
                 pictures[i] = edits[i]->grab().toImage();
             }
@@ -254,14 +255,14 @@ private slots:
         UserInput::press(box, Qt::Key_Home);
         const QImage shown = box->grab().toImage();
         plain->setFocus();
-        QTRY_VERIFY(plain->hasFocus());
+        QTRY_VERIFY2_WITH_TIMEOUT(plain->hasFocus(), "Qt's own box did not take the focus", Wait::windowSystemMs);
         UserInput::press(plain.get(), Qt::Key_Home);
         QCOMPARE(shown, plain->grab().toImage());
         QVERIFY(!box->toolTip().isEmpty());
         QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), box->toolTip());
 
         box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY2_WITH_TIMEOUT(box->hasFocus(), "the name box did not take the focus", Wait::windowSystemMs);
         UserInput::press(box, Qt::Key_A, Qt::ControlModifier);
         UserInput::type(box, u"Ana");
         QCOMPARE(box->text(), QStringLiteral("Ana"));

@@ -274,11 +274,11 @@ private:
         plain.setText(box->text().left(200));
         plain.show();
         plain.setFocus();
-        QTRY_VERIFY(plain.hasFocus());
+        QTRY_VERIFY2_WITH_TIMEOUT(plain.hasFocus(), "Qt's own box did not take the focus", Wait::windowSystemMs);
         UserInput::press(&plain, Qt::Key_Home);
         QCOMPARE(shown, plain.grab().toImage());
         box->setFocus();
-        QTRY_VERIFY(box->hasFocus());
+        QTRY_VERIFY2_WITH_TIMEOUT(box->hasFocus(), "the name box did not take the focus", Wait::windowSystemMs);
     }
 
     void expectTheProgramGoesOn()
