@@ -356,6 +356,20 @@ private slots:
         QVERIFY(QApplication::focusWidget() == box);
     }
 
+    // A key shows the cursor at once, as in Qt's own box, even one that moves nothing: End with the
+    // cursor at the end, pressed in the dark phase of the blink.
+    void aKeyShowsTheCursor()
+    {
+        QLineEdit *box = program->nameBox();
+        UserInput::click(box);
+        box->setText(longText());
+        UserInput::press(box, Qt::Key_End);
+        const QImage shown = box->grab().toImage();
+        QTRY_VERIFY2_WITH_TIMEOUT(box->grab().toImage() != shown, "the cursor did not blink", Wait::windowSystemMs);
+        UserInput::press(box, Qt::Key_End);
+        QCOMPARE(box->grab().toImage(), shown);
+    }
+
 private:
     std::unique_ptr<RunningProgram> program;
     std::unique_ptr<QLineEdit> plain;

@@ -286,6 +286,29 @@ void LongTextLineEdit::focusInEvent(QFocusEvent *event)
     changed();
 }
 
+// Every key the box takes, and every key let go, shows the cursor at once and starts its blink
+// anew, as QLineEdit does, even a key that moves nothing (End at the end).
+void LongTextLineEdit::keyPressEvent(QKeyEvent *event)
+{
+    QLineEdit::keyPressEvent(event);
+    if (event->isAccepted())
+        showCursor();
+}
+
+void LongTextLineEdit::keyReleaseEvent(QKeyEvent *event)
+{
+    QLineEdit::keyReleaseEvent(event);
+    showCursor();
+}
+
+void LongTextLineEdit::showCursor()
+{
+    if (!cursorHidden_)
+        return;
+    cursorHidden_ = false;
+    update(cursorArea_);
+}
+
 void LongTextLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);

@@ -53,6 +53,8 @@ protected:
     void inputMethodEvent(QInputMethodEvent *event) override;
     void changeEvent(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -71,6 +73,8 @@ private:
     bool memoryFor(const TextEdit &edit) const;
     void refuse(Refused what);
     void rememberGoodState();
+    // Ends a dark phase of the cursor's blink now.
+    void showCursor();
 
     // The paint of a long text, in the order Qt's own paint goes.
     void paintLongText();
