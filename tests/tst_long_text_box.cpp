@@ -7,6 +7,7 @@
 // would land in Qt's own box.
 #include "program_fixture.h"
 #include "runtime/widgets/long_text_line_edit.h"
+#include "steady_caret.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
@@ -147,6 +148,7 @@ private slots:
     }
     void looksAsQtsOwnBox()
     {
+        const SteadyCaret steady;
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(int, selected);
@@ -217,6 +219,7 @@ private slots:
     // them long, so that their ends fall on the same fraction of a pixel.
     void theEndsOfAHugeNameShow()
     {
+        const SteadyCaret steady;
         const QString digits = QStringLiteral("0123456789");
         QLineEdit *box = program->nameBox();
         box->setText(digits.repeated(qsizetype(64) * 4688));
@@ -245,6 +248,7 @@ private slots:
     // so to the eye and to a screen reader, until its text is one it can show whole again.
     void aNameTooWideToShowWholeSaysSo()
     {
+        const SteadyCaret steady;
         const QString digits = QStringLiteral("0123456789");
         QLineEdit *box = program->nameBox();
         UserInput::click(box);

@@ -9,6 +9,7 @@
 #include "program_fixture.h"
 #include "runtime/core/error_text.h"
 #include "startup/handler_frame.h"
+#include "steady_caret.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
@@ -267,6 +268,7 @@ private:
     // At Home the box shows the start of its text, as Qt's own box shows it.
     static void expectTheStartShown(QLineEdit *box)
     {
+        const SteadyCaret steady;
         const QImage shown = box->grab().toImage();
         QLineEdit plain(box->parentWidget());
         plain.setFont(box->font());
