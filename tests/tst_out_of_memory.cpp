@@ -269,6 +269,8 @@ private:
     static void expectTheStartShown(QLineEdit *box)
     {
         const SteadyCaret steady;
+        // After a box, the focus comes back only once the window has its activation back.
+        QTRY_VERIFY2_WITH_TIMEOUT(box->hasFocus(), "the name box did not get the focus back", Wait::windowSystemMs);
         const QImage shown = box->grab().toImage();
         QLineEdit plain(box->parentWidget());
         plain.setFont(box->font());
