@@ -179,7 +179,7 @@ private slots:
 #if defined(__SANITIZE_ADDRESS__)
         QSKIP("the address sanitizer maps terabytes of shadow memory; no limit on the address space fits it");
 #elif defined(_WIN32)
-        QSKIP("Windows puts no limit on a process's own address space; Wine keeps no job's memory limit");
+        QSKIP("Windows has no limit on a process's own address space that it can set, as RLIMIT_AS is on Linux");
 #endif
         QFETCH(int, headroomMegabytes);
         QProcess child;
