@@ -255,3 +255,16 @@ void ModalBoxWatcher::closeWhen(QWidget *box, std::function<bool()> done, std::f
                      });
     poll->start(5);
 }
+
+void verifyTheProgramGoesOn(RunningProgram &program, const TestClock &clock)
+{
+    QVERIFY(program.window()->isVisible());
+    QVERIFY(!program.form().hasEnded());
+    const QStringList items = program.items();
+    program.addName(QStringLiteral("después"));
+    QCOMPARE(program.items(), items + QStringList{"después"});
+    QCOMPARE(program.referenceCounts(), baselineReferenceCounts());
+    const int readings = clock.readings();
+    QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readings, "the clock did not tick after the command",
+                              Wait::windowSystemMs);
+}

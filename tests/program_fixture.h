@@ -106,6 +106,11 @@ private:
     int readingsSinceSet_ = 0;
 };
 
+// After a command that failed, the program goes on: its window shows, its list is all there, the
+// next name is added after it, every reference was given back and the clock still ticks. A failure
+// returns from this function alone: call it last, or check QTest::currentTestFailed() after it.
+void verifyTheProgramGoesOn(RunningProgram &program, const TestClock &clock);
+
 // Counts the expirations of the form's timer itself, the kernel's or the toolkit's, before the
 // form dispatches them: a timer left running after the end shows here although the form lets no
 // tick reach a handler.

@@ -181,16 +181,7 @@ private slots:
             QCOMPARE(reportLines, QStringList());
         }
 
-        // The program goes on: its list is all there, and the next name is added after it.
-        QVERIFY(program->window()->isVisible());
-        QVERIFY(!program->form().hasEnded());
-        const QStringList items = program->items();
-        program->addName(QStringLiteral("después"));
-        QCOMPARE(program->items(), items + QStringList{"después"});
-        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-        const int readings = clock.readings();
-        QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readings, "the clock did not tick after the command",
-                                  Wait::windowSystemMs);
+        verifyTheProgramGoesOn(*program, clock);
     }
 
     // A clock failing on every tick: once the user has closed its box, the same failure is only

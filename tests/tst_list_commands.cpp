@@ -399,16 +399,7 @@ private slots:
         QCOMPARE(focused()->objectName(), QString::fromUtf8(step.command));
         QCOMPARE(listIndex(), step.selected ? 1 : -1);
 
-        // The program goes on: its list is all there, the next name is added after it, the clock runs.
-        QVERIFY(program->window()->isVisible());
-        QVERIFY(!program->form().hasEnded());
-        const QStringList items = program->items();
-        program->addName(QStringLiteral("después"));
-        QCOMPARE(program->items(), items + QStringList{"después"});
-        QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-        const int readings = clock.readings();
-        QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readings, "the clock did not tick after the command",
-                                  Wait::windowSystemMs);
+        verifyTheProgramGoesOn(*program, clock);
     }
 
     // --- The full list ---------------------------------------------------------------------
