@@ -14,17 +14,24 @@
 #include "user_input.h"
 #include "window_system_waits.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <qpa/qplatformdrag.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #ifndef _WIN32
+#include <malloc.h>
 #include <sys/resource.h>
 #endif
 
@@ -74,7 +81,7 @@ rlim_t mappedBytes()
 // Holds the process's address space to what it has mapped now and a little more.
 class AddressSpaceLimit {
 public:
-    explicit AddressSpaceLimit(rlim_t headroom)
+    [[nodiscard]] explicit AddressSpaceLimit(rlim_t headroom)
     {
         getrlimit(RLIMIT_AS, &saved_);
         const rlimit limited{mappedBytes() + headroom, saved_.rlim_max};
@@ -88,6 +95,75 @@ private:
 };
 
 #endif
+
+// How a person, an input method or a screen reader edits the name box, or does something to it
+// that is no edit.
+enum class Way {
+    Typing,
+    Backspace,
+    CutKey,
+    PasteKey,
+    UndoKey,
+    RedoKey,
+    SelectAllKey,
+    ShiftArrow,
+    MenuUndo,
+    MenuRedo,
+    MenuCut,
+    MenuPaste,
+    MenuDelete,
+    MenuSelectAll,
+    MiddleClick,
+    Drop,
+    DragSelecting,
+    InputMethod,
+    ReaderInsert,
+    ReaderDelete,
+    ReaderReplace,
+    ReaderSetText,
+    Hover,
+    ShiftAlone,
+    RightClick,
+};
+
+// A key of the platform's own combination for a standard action (Redo is Ctrl+Shift+Z here and
+// Ctrl+Y on Windows).
+void pressStandard(QWidget *anyInWindow, QKeySequence::StandardKey standard)
+{
+    const QKeyCombination combination = QKeySequence(standard)[0];
+    UserInput::press(anyInWindow, combination.key(), combination.keyboardModifiers());
+}
+
+QPoint inWindow(QWidget *widget, QPoint at)
+{
+    return widget->mapTo(widget->window(), at);
+}
+
+// The entry of the box's menu that Qt's box shows with this text (before its shortcut).
+QAction *menuEntry(const char *entry)
+{
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return nullptr;
+    for (QAction *action : menu->actions()) {
+        if (action->text().section(u'\t', 0, 0) == QLineEdit::tr(entry))
+            return action;
+    }
+    return nullptr;
+}
+
+const char *menuEntryOf(Way way)
+{
+    switch (way) {
+    case Way::MenuUndo: return "&Undo";
+    case Way::MenuRedo: return "&Redo";
+    case Way::MenuCut: return "Cu&t";
+    case Way::MenuPaste: return "&Paste";
+    case Way::MenuDelete: return "Delete";
+    case Way::MenuSelectAll: return "Select All";
+    default: return nullptr;
+    }
+}
 
 } // namespace
 
@@ -140,9 +216,14 @@ private slots:
         QLineEdit *box = program->nameBox();
         box->setSelection(1, 2);
         bool thrown = false;
-        const QMetaObject::Connection failing = QObject::connect(box, &QLineEdit::textChanged, [&thrown] {
-            if (!std::exchange(thrown, true))
-                throw std::bad_alloc();
+        const QMetaObject::Connection failing = QObject::connect(box, &QLineEdit::textChanged, [&thrown, box] {
+            if (std::exchange(thrown, true))
+                return;
+            // An input method asks the box about its text while the edit is half made, as it does
+            // at each change: the box must not take that for a state to put back.
+            QInputMethodQueryEvent query(Qt::ImQueryAll);
+            QCoreApplication::sendEvent(box, &query);
+            throw std::bad_alloc();
         });
         const ModalBoxWatcher watcher;
         UserInput::paste(program->window(), QStringLiteral("cuatro"));
@@ -243,7 +324,212 @@ private slots:
 #endif
     }
 
+    // Every way of editing the name box asks for the memory of its edit before Qt makes it. With
+    // a name so long that no edit of it fits in what is left, each is refused: the box stays as it
+    // was, and the user is told once. Moving the pointer over the box, pressing Shift alone and
+    // opening the box's menu are no edits, and open nothing.
+    void everyEditAsksForItsMemoryFirst_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("told");
+        const QString paste = outOfMemoryText("txtnombre", Operation::Paste);
+        const QString edit = outOfMemoryText("txtnombre", Operation::Edit);
+        QTest::newRow("typing a letter") << Way::Typing << edit;
+        QTest::newRow("Backspace") << Way::Backspace << edit;
+        QTest::newRow("cut by its key") << Way::CutKey << edit;
+        QTest::newRow("paste by its key") << Way::PasteKey << paste;
+        QTest::newRow("undo by its key") << Way::UndoKey << edit;
+        QTest::newRow("redo by its key") << Way::RedoKey << edit;
+        QTest::newRow("select all by its key") << Way::SelectAllKey << edit;
+        QTest::newRow("Shift+Left, which selects") << Way::ShiftArrow << edit;
+        QTest::newRow("the menu's Undo") << Way::MenuUndo << edit;
+        QTest::newRow("the menu's Redo") << Way::MenuRedo << edit;
+        QTest::newRow("the menu's Cut") << Way::MenuCut << edit;
+        QTest::newRow("the menu's Paste") << Way::MenuPaste << paste;
+        QTest::newRow("the menu's Delete") << Way::MenuDelete << edit;
+        QTest::newRow("the menu's Select All") << Way::MenuSelectAll << edit;
+        QTest::newRow("paste by the middle button") << Way::MiddleClick << paste;
+        QTest::newRow("a drop") << Way::Drop << paste;
+        QTest::newRow("a drag that selects") << Way::DragSelecting << edit;
+        QTest::newRow("the input method's commit") << Way::InputMethod << edit;
+        QTest::newRow("a screen reader's insert") << Way::ReaderInsert << edit;
+        QTest::newRow("a screen reader's delete") << Way::ReaderDelete << edit;
+        QTest::newRow("a screen reader's replace") << Way::ReaderReplace << edit;
+        QTest::newRow("a screen reader's new value, as long") << Way::ReaderSetText << edit;
+        QTest::newRow("the pointer moved over the box") << Way::Hover << QString();
+        QTest::newRow("Shift alone") << Way::ShiftAlone << QString();
+        QTest::newRow("a right click, which opens the menu") << Way::RightClick << QString();
+    }
+    void everyEditAsksForItsMemoryFirst()
+    {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP("the address sanitizer maps terabytes of shadow memory; no limit on the address space fits it");
+#elif defined(_WIN32)
+        QSKIP("Windows has no limit on a process's own address space that it can set, as RLIMIT_AS is on Linux");
+#else
+        QFETCH(Way, way);
+        QFETCH(QString, told);
+        if (way == Way::MiddleClick && !QGuiApplication::clipboard()->supportsSelection())
+            QSKIP("this platform has no selection for the middle button to paste");
+        // Blocks of more than a megabyte are mapped anew and given back whole, so that no edit
+        // finds its memory among blocks freed before the limit; each edit of a name this long asks
+        // for more than 36 MB.
+        mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        const QString name(6'000'000, u'n');
+        QLineEdit *box = program->nameBox();
+        box->setText(name);
+        QVERIFY(box->text() == name);
+        prepare(way);
+        const QString text = box->text();
+        const int cursor = box->cursorPosition();
+        const QString selected = box->selectedText();
+        const int errors = program->untrappedErrors();
+        const ModalBoxWatcher watcher;
+        {
+            const AddressSpaceLimit limit(rlim_t(16) << 20);
+            make(way);
+            if (told.isEmpty())
+                QVERIFY2(Wait::eventLoopCaughtUp(20), "the event loop did not catch up");
+            else
+                QTRY_VERIFY2_WITH_TIMEOUT(!watcher.seen().empty(), "the user was not told", Wait::windowSystemMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget(), "a box is still open", Wait::windowSystemMs);
+        }
+        closeTheMenu();
+        QVERIFY2(box->text() == text, "the box's text changed");
+        QCOMPARE(box->cursorPosition(), cursor);
+        QVERIFY2(box->selectedText() == selected, "the box's selection changed");
+        if (told.isEmpty()) {
+            QCOMPARE(program->untrappedErrors(), errors);
+            QCOMPARE(watcher.seen().size(), std::size_t(0));
+        } else {
+            QCOMPARE(program->untrappedErrors(), errors + 1);
+            QCOMPARE(watcher.seen().size(), std::size_t(1));
+            QCOMPARE(watcher.seen().front().text, told);
+        }
+        box->clear();
+        expectTheProgramGoesOn();
+#endif
+    }
+
 private:
+    // What the box holds before the edit is tried: something to undo or redo, a selection to cut,
+    // a text to paste, its menu open, a button held.
+    void prepare(Way way)
+    {
+        QLineEdit *box = program->nameBox();
+        QWidget *window = program->window();
+        UserInput::click(box);
+        UserInput::press(window, Qt::Key_End);
+        QGuiApplication::clipboard()->setText(QStringLiteral("pegado"));
+        switch (way) {
+        case Way::UndoKey:
+        case Way::MenuUndo: UserInput::type(window, u"x"); break;
+        case Way::RedoKey:
+        case Way::MenuRedo:
+            UserInput::type(window, u"x");
+            pressStandard(window, QKeySequence::Undo);
+            break;
+        case Way::CutKey:
+        case Way::MenuCut:
+        case Way::MenuDelete: UserInput::press(window, Qt::Key_Left, Qt::ShiftModifier); break;
+        case Way::MiddleClick:
+            QGuiApplication::clipboard()->setText(QStringLiteral("pegado"), QClipboard::Selection);
+            QTest::mousePress(window->windowHandle(), Qt::MiddleButton, {}, inWindow(box, {8, box->height() / 2}));
+            break;
+        case Way::DragSelecting:
+            QTest::mousePress(window->windowHandle(), Qt::LeftButton, {}, inWindow(box, {8, box->height() / 2}));
+            break;
+        case Way::ReaderSetText: newValue_ = box->text() + u'x'; break;
+        case Way::Drop: {
+            dropped_.setText(QStringLiteral("soltado"));
+            const QPoint at = inWindow(box, box->rect().center()) * window->devicePixelRatio();
+            QWindowSystemInterface::handleDrag(window->windowHandle(), &dropped_, at, Qt::CopyAction, Qt::LeftButton,
+                                               {});
+            break;
+        }
+        default: break;
+        }
+        if (const char *entry = menuEntryOf(way)) {
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inWindow(box, box->rect().center()));
+            QVERIFY2(menuEntry(entry), "the box's menu has no such entry");
+            QVERIFY2(menuEntry(entry)->isEnabled(), "the menu's entry is not enabled");
+        }
+    }
+
+    void make(Way way)
+    {
+        QLineEdit *box = program->nameBox();
+        QWidget *window = program->window();
+        QAccessibleEditableTextInterface *reader = QAccessible::queryAccessibleInterface(box)->editableTextInterface();
+        switch (way) {
+        case Way::Typing: UserInput::type(window, u"x"); break;
+        case Way::Backspace: UserInput::press(window, Qt::Key_Backspace); break;
+        case Way::CutKey: pressStandard(window, QKeySequence::Cut); break;
+        case Way::PasteKey: pressStandard(window, QKeySequence::Paste); break;
+        case Way::UndoKey: pressStandard(window, QKeySequence::Undo); break;
+        case Way::RedoKey: pressStandard(window, QKeySequence::Redo); break;
+        case Way::SelectAllKey: pressStandard(window, QKeySequence::SelectAll); break;
+        case Way::ShiftArrow: UserInput::press(window, Qt::Key_Left, Qt::ShiftModifier); break;
+        case Way::MenuUndo:
+        case Way::MenuRedo:
+        case Way::MenuCut:
+        case Way::MenuPaste:
+        case Way::MenuDelete:
+        case Way::MenuSelectAll: {
+            QAction *entry = menuEntry(menuEntryOf(way));
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            break;
+        }
+        case Way::MiddleClick:
+            QTest::mouseRelease(window->windowHandle(), Qt::MiddleButton, {}, inWindow(box, {8, box->height() / 2}));
+            break;
+        case Way::Drop: {
+            const QPoint at = inWindow(box, box->rect().center()) * window->devicePixelRatio();
+            QWindowSystemInterface::handleDrop(window->windowHandle(), &dropped_, at, Qt::CopyAction, Qt::LeftButton,
+                                               {});
+            break;
+        }
+        case Way::DragSelecting: {
+            const QPoint to = inWindow(box, {box->width() / 2, box->height() / 2});
+            QTest::mouseMove(window->windowHandle(), to);
+            QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, to);
+            break;
+        }
+        case Way::InputMethod: {
+            QInputMethodEvent committed;
+            committed.setCommitString(QStringLiteral("x"));
+            QCoreApplication::sendEvent(QGuiApplication::focusObject(), &committed);
+            break;
+        }
+        case Way::ReaderInsert: reader->insertText(0, QStringLiteral("x")); break;
+        case Way::ReaderDelete: reader->deleteText(0, 1); break;
+        case Way::ReaderReplace: reader->replaceText(0, 1, QStringLiteral("x")); break;
+        case Way::ReaderSetText:
+            QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, newValue_);
+            break;
+        case Way::Hover:
+            for (const int x : {4, box->width() / 2, box->width() - 4})
+                QTest::mouseMove(window->windowHandle(), inWindow(box, {x, box->height() / 2}));
+            break;
+        case Way::ShiftAlone: UserInput::press(window, Qt::Key_Shift); break;
+        case Way::RightClick:
+            QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, inWindow(box, box->rect().center()));
+            QVERIFY2(qobject_cast<QMenu *>(QApplication::activePopupWidget()), "the box's menu did not open");
+            break;
+        }
+    }
+
+    static void closeTheMenu()
+    {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    }
+
+    QMimeData dropped_;
+    // Made before the limit: a value as long as the name, which needs as much memory again.
+    QString newValue_;
+
     // The box shows text exactly when it holds some: never empty-looking while it holds a name.
     static void expectTheTextShown(QLineEdit *box)
     {

@@ -5,8 +5,9 @@
 #include "runtime/program/toolkit_application.h"
 
 #include "runtime/core/runtime_error.h"
+#include "runtime/core/status.h"
 #include "runtime/core/untrapped_error_report.h"
-#include "runtime/widgets/long_text_line_edit.h"
+#include "runtime/widgets/last_good_state.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -27,30 +28,25 @@ bool ToolkitApplication::notify(QObject *receiver, QEvent *event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::bad_alloc &) {
-        restoreTextBox(receiver);
+        // A widget that Qt left half changed would walk into its own state at the next event: it
+        // is put back as it was after its last whole event, or if even that fails the program
+        // ends rather than run on with it.
+        if (!restoreAfterMemoryRanOut(receiver))
+            endForLackOfMemory();
         reportOutOfMemory(receiver);
         // The event counts as handled: nothing else is to be done with it.
         return true;
     }
 }
 
-// The name box refuses every edit whose memory it cannot find first; should Qt still run out in
-// the middle of one, its line control is left half changed, and the next key would walk into
-// it. The box is put back as it was after its last whole event; if even that fails the program
-// ends rather than run on with it.
-void ToolkitApplication::restoreTextBox(QObject *receiver) noexcept
+void ToolkitApplication::endForLackOfMemory() noexcept
 {
-    for (QObject *object = receiver; object; object = object->parent()) {
-        if (auto *box = dynamic_cast<LongTextLineEdit *>(object)) {
-            if (box->restoreLastGoodState())
-                return;
-            std::fputs("Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de texto a como "
-                       "estaba; el programa termina (0x8007000E).\n",
-                       stderr);
-            std::fflush(stderr);
-            std::_Exit(EXIT_FAILURE);
-        }
-    }
+    std::fprintf(stderr,
+                 "Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de texto a como "
+                 "estaba; el programa termina (0x%08X).\n",
+                 static_cast<unsigned>(OutOfMemory));
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
 }
 
 // Named after the control the event was for: the receiver, or the nearest of its parents with a
@@ -69,7 +65,8 @@ void ToolkitApplication::reportOutOfMemory(const QObject *receiver) noexcept
     } catch (...) {
         // Too little memory even to report it: a fixed line, which needs none.
     }
-    std::fputs("Error en tiempo de ejecución: no quedó memoria libre para tratar un evento (0x8007000E).\n", stderr);
+    std::fprintf(stderr, "Error en tiempo de ejecución: no quedó memoria libre para tratar un evento (0x%08X).\n",
+                 static_cast<unsigned>(OutOfMemory));
     std::fflush(stderr);
 }
 

@@ -26,7 +26,7 @@ public:
     bool notify(QObject *receiver, QEvent *event) override;
 
 private:
-    static void restoreTextBox(QObject *receiver) noexcept;
+    [[noreturn]] static void endForLackOfMemory() noexcept;
     void reportOutOfMemory(const QObject *receiver) noexcept;
 
     UntrappedErrorReport *untrappedErrors_ = nullptr;

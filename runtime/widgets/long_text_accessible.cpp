@@ -93,10 +93,12 @@ QString LongTextAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+// A screen reader's edits take the box's own way for edits, which makes each only once its
+// memory is found free.
 void LongTextAccessible::setText(QAccessible::Text t, const QString &text)
 {
     if (t == QAccessible::Value)
-        box()->setText(text);
+        static_cast<LongTextLineEdit *>(widget())->replaceText(0, characterCount(), text);
     else
         QAccessibleWidget::setText(t, text);
 }
@@ -268,17 +270,17 @@ QString LongTextAccessible::attributes(int offset, int *startOffset, int *endOff
 
 void LongTextAccessible::deleteText(int startOffset, int endOffset)
 {
-    box()->setText(box()->text().remove(startOffset, endOffset - startOffset));
+    static_cast<LongTextLineEdit *>(widget())->replaceText(startOffset, endOffset, QString());
 }
 
 void LongTextAccessible::insertText(int offset, const QString &text)
 {
-    box()->setText(box()->text().insert(offset, text));
+    static_cast<LongTextLineEdit *>(widget())->replaceText(offset, offset, text);
 }
 
 void LongTextAccessible::replaceText(int startOffset, int endOffset, const QString &text)
 {
-    box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+    static_cast<LongTextLineEdit *>(widget())->replaceText(startOffset, endOffset, text);
 }
 
 } // namespace Runtime

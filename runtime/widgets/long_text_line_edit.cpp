@@ -9,12 +9,14 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace Runtime {
 
@@ -46,6 +49,47 @@ constexpr int farthestX = std::numeric_limits<int>::max() / 256;
 // The size of the flag on the cursor in a text of both directions.
 constexpr qreal flagSize = 4;
 
+// The keys that select, and those that move the cursor, and so drop a selection.
+constexpr QKeySequence::StandardKey selectingKeys[] = {
+    QKeySequence::SelectAll,       QKeySequence::SelectNextChar,     QKeySequence::SelectPreviousChar,
+    QKeySequence::SelectNextWord,  QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine, QKeySequence::SelectStartOfBlock, QKeySequence::SelectEndOfBlock,
+};
+constexpr QKeySequence::StandardKey cursorMovingKeys[] = {
+    QKeySequence::MoveToNextChar,     QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord, QKeySequence::MoveToStartOfLine,  QKeySequence::MoveToEndOfLine,
+    QKeySequence::MoveToStartOfBlock, QKeySequence::MoveToEndOfBlock,
+};
+
+// An edit asked of the box from outside its own events (an entry of its menu, a screen reader),
+// sent to it as an event so that it takes the way every edit takes.
+class EditRequest : public QEvent {
+public:
+    static Type kind()
+    {
+        static const Type registered = Type(registerEventType());
+        return registered;
+    }
+    const TextEdit &needed() const { return needed_; }
+    virtual void make() = 0;
+
+protected:
+    explicit EditRequest(const TextEdit &needed) : QEvent(kind()), needed_(needed) {}
+
+private:
+    TextEdit needed_;
+};
+
+template <typename Make>
+class EditRequestOf final : public EditRequest {
+public:
+    EditRequestOf(const TextEdit &needed, Make make) : EditRequest(needed), make_(std::move(make)) {}
+    void make() override { make_(); }
+
+private:
+    Make make_;
+};
+
 } // namespace
 
 LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), internals_(this)
@@ -63,6 +107,8 @@ LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), interna
     setWrapping(false);
 }
 
+// The one way of every edit into Qt: an event is handed to Qt's box only once the memory of
+// the edit it may make has been found free.
 bool LongTextLineEdit::event(QEvent *event)
 {
     // An event that reaches the box while it handles another finds it half changed.
@@ -76,8 +122,20 @@ bool LongTextLineEdit::event(QEvent *event)
     }
     if (edit)
         setWrapping(edit->lengthAfter > WholeLine);
-    const Handling handling(handling_);
+    ++handling_;
+    const auto counted = qScopeGuard([this] { --handling_; });
+    if (event->type() == EditRequest::kind()) {
+        static_cast<EditRequest *>(event)->make();
+        return true;
+    }
     return QLineEdit::event(event);
+}
+
+template <typename Make>
+void LongTextLineEdit::requestEdit(const TextEdit &needed, Make make)
+{
+    EditRequestOf<Make> request(needed, std::move(make));
+    QCoreApplication::sendEvent(this, &request);
 }
 
 std::optional<TextEdit> LongTextLineEdit::editOf(const QEvent *event) const
@@ -95,22 +153,18 @@ std::optional<TextEdit> LongTextLineEdit::editOf(const QEvent *event) const
         const qsizetype dropped = data && data->hasText() ? data->text().size() : 0;
         return editReplacingSelection(dropped, dropped);
     }
-    case QEvent::MouseButtonRelease:
-        // A middle click pastes the X11 selection.
-        if (static_cast<const QMouseEvent *>(event)->button() == Qt::MiddleButton && !isReadOnly()) {
-            return pasteEdit(QClipboard::Selection);
-        }
-        return std::nullopt;
-    // A click, a double click or a drag moves the cursor or the selection, and a selection lays
-    // the whole text out again.
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove: return editToLength(text().size(), 0);
-    default: return std::nullopt;
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove: return editOfMouse(static_cast<const QMouseEvent *>(event));
+    default:
+        if (event->type() == EditRequest::kind())
+            return static_cast<const EditRequest *>(event)->needed();
+        return std::nullopt;
     }
 }
 
-TextEdit LongTextLineEdit::editOfKey(const QKeyEvent *key) const
+std::optional<TextEdit> LongTextLineEdit::editOfKey(const QKeyEvent *key) const
 {
     const qsizetype length = text().size();
     const qsizetype selected = selectionLength();
@@ -127,8 +181,42 @@ TextEdit LongTextLineEdit::editOfKey(const QKeyEvent *key) const
         return editToLength(length, std::max<qsizetype>(selected, 2));
     if (!key->text().isEmpty() && key->text().front().isPrint())
         return editReplacingSelection(key->text().size());
-    // A key that moves the cursor, or the selection with Shift, which lays the text out again.
-    return editToLength(length, 0);
+    if (changesTheSelection(key))
+        return editToLength(length, 0);
+    // Shift or Control alone, Tab, a function key: nothing in the box changes.
+    return std::nullopt;
+}
+
+// A key that selects, or one that moves the cursor while text is selected, which drops the
+// selection.
+bool LongTextLineEdit::changesTheSelection(const QKeyEvent *key) const
+{
+    const auto matches = [key](QKeySequence::StandardKey standard) { return key->matches(standard); };
+    return std::ranges::any_of(selectingKeys, matches)
+           || (hasSelectedText() && std::ranges::any_of(cursorMovingKeys, matches));
+}
+
+// A press or a double click places the cursor and may select; a move selects only with the left
+// button held, as Qt's box takes it; the middle button pastes the selection of the window system
+// where there is one. The right button opens the menu, which is no edit.
+std::optional<TextEdit> LongTextLineEdit::editOfMouse(const QMouseEvent *mouse) const
+{
+    switch (mouse->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (mouse->button() == Qt::RightButton)
+            return std::nullopt;
+        return editToLength(text().size(), 0);
+    case QEvent::MouseMove:
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return std::nullopt;
+        return editToLength(text().size(), 0);
+    case QEvent::MouseButtonRelease:
+        if (mouse->button() == Qt::MiddleButton && !isReadOnly() && QGuiApplication::clipboard()->supportsSelection())
+            return pasteEdit(QClipboard::Selection);
+        return std::nullopt;
+    default: return std::nullopt;
+    }
 }
 
 TextEdit LongTextLineEdit::pasteEdit(QClipboard::Mode mode) const
@@ -177,7 +265,8 @@ bool LongTextLineEdit::restoreLastGoodState() noexcept
 {
     try {
         // The events that setting the text sends to the box must not take this for a good state.
-        const Handling handling(handling_);
+        ++handling_;
+        const auto counted = qScopeGuard([this] { --handling_; });
         const GoodState good = good_;
         // Setting the text lays it out anew from nothing, whatever Qt left half made.
         setText(good.text);
@@ -194,36 +283,41 @@ bool LongTextLineEdit::restoreLastGoodState() noexcept
     }
 }
 
-// The menu's editing entries ask for the memory of their edit first, as their keys do.
+// The menu's entries that edit send their edit to the box, as the screen reader's do, to take the
+// way of every edit. Qt's menu names none of its entries, so each is found by its own text.
 void LongTextLineEdit::contextMenuEvent(QContextMenuEvent *event)
 {
     QMenu *menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto guard = [this, menu](const char *name, Refused what, auto needed, auto edit) {
-        QAction *action = menu->findChild<QAction *>(QLatin1String(name));
-        if (!action)
-            return;
-        QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this, what, needed, edit] {
-            if (!memoryFor(needed())) {
-                refuse(what);
-                return;
-            }
-            rememberGoodState();
-            setWrapping(needed().lengthAfter > WholeLine);
-            const Handling handling(handling_);
-            edit();
-        });
+    const auto reroute = [this, menu](const char *entry, auto needed, auto edit) {
+        const QString entryText = QLineEdit::tr(entry);
+        for (QAction *action : menu->actions()) {
+            if (action->text().section(u'\t', 0, 0) != entryText)
+                continue;
+            QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
+            connect(action, &QAction::triggered, this, [this, needed, edit] { requestEdit(needed(), edit); });
+        }
     };
     const auto undoing = [this] { return undoEdit(); };
     const auto removal = [this] { return editToLength(text().size(), selectionLength()); };
     const auto pasting = [this] { return pasteEdit(QClipboard::Clipboard); };
-    guard("edit-undo", Refused::Edit, undoing, [this] { undo(); });
-    guard("edit-redo", Refused::Edit, undoing, [this] { redo(); });
-    guard("edit-cut", Refused::Edit, removal, [this] { cut(); });
-    guard("edit-paste", Refused::Paste, pasting, [this] { paste(); });
-    guard("edit-delete", Refused::Edit, removal, [this] { del(); });
+    const auto selecting = [this] { return editToLength(text().size(), 0); };
+    reroute("&Undo", undoing, [this] { undo(); });
+    reroute("&Redo", undoing, [this] { redo(); });
+    reroute("Cu&t", removal, [this] { cut(); });
+    reroute("&Paste", pasting, [this] { paste(); });
+    reroute("Delete", removal, [this] { del(); });
+    reroute("Select All", selecting, [this] { selectAll(); });
     menu->popup(event->globalPos());
+}
+
+void LongTextLineEdit::replaceText(int start, int end, const QString &text)
+{
+    const qsizetype length = this->text().size();
+    const qsizetype from = std::clamp<qsizetype>(start, 0, length);
+    const qsizetype to = std::clamp<qsizetype>(end, from, length);
+    requestEdit(TextEdit{length, length - (to - from) + text.size(), 0, 0},
+                [this, from, to, &text] { setText(this->text().replace(from, to - from, text)); });
 }
 
 // Qt's layout of the line measures in a 32-bit count of 64ths of a pixel, and ends a line that

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "runtime/widgets/laid_out_line.h"
+#include "runtime/widgets/last_good_state.h"
 #include "runtime/widgets/line_edit_internals.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class QMouseEvent;
 class QStyleOptionFrame;
 
 namespace Runtime {
@@ -28,11 +30,15 @@ struct TextEdit;
 // of the text, the cursor or the scroll. Editing, the input method, the clipboard, undo and
 // accessibility stay QLineEdit's own, and so does the scroll offset that its mouse handling reads.
 //
-// Qt cannot recover when memory runs out in the middle of an edit, so each edit (a key, a paste,
-// a drop, the input method, a click that lays the text out again) is let through only once the
-// memory it may take has been found free; otherwise it is refused, the box stays as it was, and
-// whoever set refusedEdit is told.
-class LongTextLineEdit : public QLineEdit {
+// Qt cannot recover when memory runs out in the middle of an edit, so every edit takes one way,
+// through event(), and is let through only once the memory it may take has been found free;
+// otherwise it is refused, the box stays as it was, and whoever set refusedEdit is told. An edit is
+// what changes the text or the selection: a key that types, deletes, pastes, undoes, selects or
+// moves the cursor off a selection; a click, or a move of the mouse with its button held, which
+// selects; a paste by the middle button, a drop, the input method; an entry of the box's menu and
+// an edit a screen reader asks for, which are sent to the box as events. A move of the mouse with
+// no button held and a key such as Shift alone are no edits.
+class LongTextLineEdit : public QLineEdit, public KeepsLastGoodState {
 public:
     static constexpr qsizetype LongText = 10'000;
     // The longest text that is laid out, and so shows, to its end.
@@ -45,7 +51,11 @@ public:
 
     // Puts the text, cursor and selection back as they were before the event the box was
     // handling, for when memory ran out inside Qt after all. False if that too failed.
-    bool restoreLastGoodState() noexcept;
+    bool restoreLastGoodState() noexcept override;
+
+    // A screen reader's edit: the characters from start to end (cut to the text) replaced by
+    // `text`, which is set as the box's whole text, as Qt's own box sets it.
+    void replaceText(int start, int end, const QString &text);
 
 protected:
     bool event(QEvent *event) override;
@@ -65,7 +75,9 @@ private:
     void setWrapping(bool wrapping);
     // The edit an event would make, if it may make one, and whether memory for it can be had.
     std::optional<TextEdit> editOf(const QEvent *event) const;
-    TextEdit editOfKey(const QKeyEvent *key) const;
+    std::optional<TextEdit> editOfKey(const QKeyEvent *key) const;
+    std::optional<TextEdit> editOfMouse(const QMouseEvent *mouse) const;
+    bool changesTheSelection(const QKeyEvent *key) const;
     TextEdit pasteEdit(QClipboard::Mode mode) const;
     TextEdit undoEdit() const;
     TextEdit editReplacingSelection(qsizetype inserted, qsizetype fetched = 0) const;
@@ -73,6 +85,9 @@ private:
     bool memoryFor(const TextEdit &edit) const;
     void refuse(Refused what);
     void rememberGoodState();
+    // Sends the box an edit to make, so that it takes the way of every other edit.
+    template <typename Make>
+    void requestEdit(const TextEdit &needed, Make make);
     // Ends a dark phase of the cursor's blink now.
     void showCursor();
 
@@ -132,16 +147,8 @@ private:
         qsizetype selectionLength = 0;
     };
 
-    // Counts the events the box is inside, so that an exception that leaves one counts it out.
-    struct Handling {
-        explicit Handling(int &depth) : depth_(depth) { ++depth_; }
-        ~Handling() { --depth_; }
-        Handling(const Handling &) = delete;
-        Handling &operator=(const Handling &) = delete;
-        int &depth_;
-    };
-
     LineEditInternals internals_;
+    // The events the box is inside: only the outermost one begins with the box whole.
     int handling_ = 0;
     std::function<void(Refused)> refused_;
     GoodState good_;
