@@ -10,7 +10,7 @@
 // What the process writes to standard error while the capture lives.
 class StderrCapture {
 public:
-    StderrCapture();
+    [[nodiscard]] StderrCapture();
     ~StderrCapture();
     StderrCapture(const StderrCapture &) = delete;
     StderrCapture &operator=(const StderrCapture &) = delete;

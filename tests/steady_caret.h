@@ -10,7 +10,7 @@
 // compare the same whatever time the event loop took before each was taken.
 class SteadyCaret {
 public:
-    SteadyCaret() { QApplication::setCursorFlashTime(0); }
+    [[nodiscard]] SteadyCaret() { QApplication::setCursorFlashTime(0); }
     ~SteadyCaret() { QApplication::setCursorFlashTime(flashTime_); }
     SteadyCaret(const SteadyCaret &) = delete;
     SteadyCaret &operator=(const SteadyCaret &) = delete;

@@ -43,7 +43,7 @@ int captionWrites(RunningProgram &program)
 // which is what the first refresh after the setting wrote.
 class FirstRefreshAfterSet {
 public:
-    FirstRefreshAfterSet(TestClock &clock, QLabel *label) : clock_(clock)
+    [[nodiscard]] FirstRefreshAfterSet(TestClock &clock, QLabel *label) : clock_(clock)
     {
         clock.onReading = [this, label] {
             if (clock_.readingsSinceSet() == 2)

@@ -32,7 +32,8 @@ namespace {
 // Runs `act` for every event of one kind that one window receives.
 class WindowEventSpy : public QObject {
 public:
-    WindowEventSpy(QEvent::Type type, std::function<void(QWidget *)> act) : type_(type), act_(std::move(act))
+    [[nodiscard]] WindowEventSpy(QEvent::Type type, std::function<void(QWidget *)> act)
+        : type_(type), act_(std::move(act))
     {
         qApp->installEventFilter(this);
     }

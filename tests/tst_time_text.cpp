@@ -24,7 +24,8 @@ const QStringList generatedLocales{"es_ES.UTF-8", "en_US.UTF-8", "ja_JP.UTF-8", 
 // object does at start, with setlocale(LC_ALL, ""). Everything is put back afterwards.
 class UserLocale {
 public:
-    UserLocale(const QString &locpath, const QStringList &assignments) : saved_(setlocale(LC_ALL, nullptr))
+    [[nodiscard]] UserLocale(const QString &locpath, const QStringList &assignments)
+        : saved_(setlocale(LC_ALL, nullptr))
     {
         for (const char *name : {"LOCPATH", "LANG", "LC_ALL", "LC_TIME"}) {
             savedEnvironment_.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))

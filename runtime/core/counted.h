@@ -33,7 +33,7 @@ template <typename T>
 class Ref {
 public:
     Ref() = default;
-    explicit Ref(T &object) : object_(&object) { object_->addReference(); }
+    [[nodiscard]] explicit Ref(T &object) : object_(&object) { object_->addReference(); }
     Ref(Ref &&other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     Ref &operator=(Ref &&other) noexcept
     {

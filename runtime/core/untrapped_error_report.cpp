@@ -6,6 +6,8 @@
 
 #include "runtime/core/error_text.h"
 
+#include <QScopeGuard>
+
 #include <utility>
 
 namespace Runtime {
@@ -16,19 +18,6 @@ bool sameError(const RuntimeError &a, const RuntimeError &b)
 {
     return a.status() == b.status() && a.control() == b.control() && a.operation() == b.operation();
 }
-
-// Holds a flag up for its own life, so that a box that fails to open (memory running out as it
-// is made) does not leave the report believing one is open, counting every later error unseen.
-class Raised {
-public:
-    explicit Raised(bool &flag) : flag_(flag) { flag_ = true; }
-    ~Raised() { flag_ = false; }
-    Raised(const Raised &) = delete;
-    Raised &operator=(const Raised &) = delete;
-
-private:
-    bool &flag_;
-};
 
 } // namespace
 
@@ -64,15 +53,21 @@ void UntrappedErrorReport::show(const RuntimeError &error)
     lastShown_ = error;
     lastShownRepeats_ = false;
     lastShownCameAt_ = now_();
-    {
-        const Raised open(boxOpen_);
-        // The box leads with a plain sentence; standard error has the technical line alone.
-        output_.showBox(errorBoxText(error));
-    }
+    showBox(error);
     if (unwritten_ > 0) {
         writeLine(QStringLiteral("%1 errores más mientras el aviso estaba abierto.").arg(unwritten_));
         unwritten_ = 0;
     }
+}
+
+// The box is open until this returns, also when it fails to open (memory running out as it is
+// made): the report must not go on believing one is open, counting every later error unseen.
+void UntrappedErrorReport::showBox(const RuntimeError &error)
+{
+    boxOpen_ = true;
+    const auto closed = qScopeGuard([this] { boxOpen_ = false; });
+    // The box leads with a plain sentence; standard error has the technical line alone.
+    output_.showBox(errorBoxText(error));
 }
 
 // Counted, and written at most once a second with the count since the line before.

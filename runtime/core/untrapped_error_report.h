@@ -40,6 +40,7 @@ public:
 private:
     bool noteRepeat(const RuntimeError &error);
     void show(const RuntimeError &error);
+    void showBox(const RuntimeError &error);
     void count(const RuntimeError &error);
     void writeLine(const QString &line);
     bool moreThanASecondSince(std::optional<std::int64_t> then) const;

@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
+#include <QScopeGuard>
 #include <QWidget>
 
 #include <algorithm>
@@ -240,15 +241,10 @@ void Form::dispatch(Handler handler)
     if (ended_ || !handler)
         return;
     announcement_->beginCommand();
-    try {
-        // The handler frame has already reported a failure; its status needs no more handling here.
-        (void)handler(*this);
-    } catch (...) {
-        // A command that something left unreported still ends, or no later command would be told.
-        announcement_->endCommand();
-        throw;
-    }
-    announcement_->endCommand();
+    // A command ends however its handler leaves, or no later command would be told.
+    const auto ended = qScopeGuard([this] { announcement_->endCommand(); });
+    // The handler frame has already reported a failure; its status needs no more handling here.
+    (void)handler(*this);
 }
 
 void Form::announce(const QString &text)

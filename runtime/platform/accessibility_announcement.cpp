@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QWidget>
 
+#include <new>
+
 namespace Runtime {
 
 namespace {
@@ -107,12 +109,17 @@ void Announcement::beginCommand()
         pending_.clear();
 }
 
-void Announcement::endCommand()
+void Announcement::endCommand() noexcept
 {
     if (--commandDepth_ > 0)
         return;
-    if (!pending_.isEmpty())
-        notify();
+    try {
+        if (!pending_.isEmpty())
+            notify();
+    } catch (const std::bad_alloc &) {
+        // Memory ran out on the way to the screen reader: this command goes untold, the next one
+        // is told as ever.
+    }
     pending_.clear();
 }
 

@@ -30,9 +30,10 @@ public:
     ~Announcement() override;
 
     // Between the two, what the command says is kept for the end of the outermost command or
-    // for the control it gives the focus to.
+    // for the control it gives the focus to. Ending a command never throws, so that it can end
+    // however the command left.
     void beginCommand();
-    void endCommand();
+    void endCommand() noexcept;
     void say(const QString &text);
 
     // Once per application, with the form's own: screen readers take the notification for one.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QScopeGuard>
 
 namespace Runtime {
 
@@ -32,14 +33,8 @@ void forward(QAccessibleEvent *event)
     // The platform's bridge is reached only through updateAccessibility with no handler installed.
     // The filter goes back in place however the bridge returns: memory running out as it builds
     // its message would otherwise leave every later event to reach the screen reader unfiltered.
-    class FilterBackInPlace {
-    public:
-        FilterBackInPlace() { QAccessible::installUpdateHandler(nullptr); }
-        ~FilterBackInPlace() { QAccessible::installUpdateHandler(filter); }
-        FilterBackInPlace(const FilterBackInPlace &) = delete;
-        FilterBackInPlace &operator=(const FilterBackInPlace &) = delete;
-    };
-    const FilterBackInPlace bridgeOnly;
+    QAccessible::installUpdateHandler(nullptr);
+    const auto filterBack = qScopeGuard([] { QAccessible::installUpdateHandler(filter); });
     QAccessible::updateAccessibility(event);
 }
 

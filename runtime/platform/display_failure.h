@@ -13,7 +13,7 @@ namespace Runtime {
 // on standard error, naming the displays that were tried, and exit status 1.
 class DisplayFailureGuard {
 public:
-    explicit DisplayFailureGuard(std::string_view programName);
+    [[nodiscard]] explicit DisplayFailureGuard(std::string_view programName);
     ~DisplayFailureGuard();
     DisplayFailureGuard(const DisplayFailureGuard &) = delete;
     DisplayFailureGuard &operator=(const DisplayFailureGuard &) = delete;
