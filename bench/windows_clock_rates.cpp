@@ -76,7 +76,7 @@ int main(int argc, char **argv)
             seconds,
             [&] {
                 waitable = Runtime::KernelTimer::start(
-                    1, [&count] { ++count; }, nullptr);
+                    std::chrono::milliseconds(1), [&count] { ++count; }, nullptr);
             },
             [&] { delete waitable; }, count));
 

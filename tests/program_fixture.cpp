@@ -135,30 +135,21 @@ Runtime::TimeOfDay timeOfReading(int n)
 TimerExpirations::TimerExpirations(RunningProgram &program)
 {
     if (auto *kernelTimer = program.window()->findChild<Runtime::KernelTimer *>()) {
-        watched_ = kernelTimer;
-        kernelTimer->installEventFilter(this);
+        kernelTimer_ = kernelTimer;
+        kernelTicksBefore_ = kernelTimer->ticks();
     } else if (auto *toolkitTimer = program.window()->findChild<QTimer *>(QString(), Qt::FindDirectChildrenOnly)) {
-        connection_ = QObject::connect(toolkitTimer, &QTimer::timeout, [this] { ++count_; });
+        connection_ = QObject::connect(toolkitTimer, &QTimer::timeout, [this] { ++toolkitTicks_; });
     }
 }
 
 TimerExpirations::~TimerExpirations()
 {
-    if (watched_)
-        watched_->removeEventFilter(this);
     QObject::disconnect(connection_);
 }
 
-bool TimerExpirations::eventFilter(QObject *, QEvent *event)
+int TimerExpirations::count() const
 {
-#ifdef Q_OS_WIN
-    const QEvent::Type expired = Runtime::KernelTimer::expiredEvent();
-#else
-    const QEvent::Type expired = QEvent::SockAct;
-#endif
-    if (event->type() == expired)
-        ++count_;
-    return false;
+    return kernelTimer_ ? kernelTimer_->ticks() - kernelTicksBefore_ : toolkitTicks_;
 }
 
 TestClock::TestClock(RunningProgram &program) : clock_(program.clock())

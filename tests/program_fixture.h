@@ -7,9 +7,11 @@
 #include "runtime/core/clock.h"
 #include "runtime/core/fault_plan.h"
 #include "runtime/forms/form.h"
+#include "runtime/platform/kernel_timer.h"
 #include "runtime/program/program.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -70,7 +72,8 @@ const std::vector<int> &baselineReferenceCounts();
 // Installs a fault plan in the program for the life of the guard.
 class FaultPlanGuard {
 public:
-    FaultPlanGuard(RunningProgram &program, std::vector<Runtime::Fault> faults) : plan_(program.faultPlan())
+    [[nodiscard]] FaultPlanGuard(RunningProgram &program, std::vector<Runtime::Fault> faults)
+        : plan_(program.faultPlan())
     {
         plan_.install(std::move(faults));
     }
@@ -85,8 +88,8 @@ private:
 // set() stops it at one time of day.
 class TestClock {
 public:
-    explicit TestClock(RunningProgram &program);
-    TestClock(RunningProgram &program, Runtime::TimeOfDay time);
+    [[nodiscard]] explicit TestClock(RunningProgram &program);
+    [[nodiscard]] TestClock(RunningProgram &program, Runtime::TimeOfDay time);
     ~TestClock();
 
     void set(Runtime::TimeOfDay time);
@@ -111,25 +114,24 @@ private:
 // returns from this function alone: call it last, or check QTest::currentTestFailed() after it.
 void verifyTheProgramGoesOn(RunningProgram &program, const TestClock &clock);
 
-// Counts the expirations of the form's timer itself, the kernel's or the toolkit's, before the
-// form dispatches them: a timer left running after the end shows here although the form lets no
-// tick reach a handler.
-class TimerExpirations : public QObject {
+// Counts the ticks of the form's timer itself, the kernel's or the toolkit's, before the form
+// dispatches them: a timer left running after the end shows here although the form lets no tick
+// reach a handler.
+class TimerExpirations {
 public:
-    explicit TimerExpirations(RunningProgram &program);
-    ~TimerExpirations() override;
+    [[nodiscard]] explicit TimerExpirations(RunningProgram &program);
+    ~TimerExpirations();
+    TimerExpirations(const TimerExpirations &) = delete;
+    TimerExpirations &operator=(const TimerExpirations &) = delete;
 
-    bool watching() const { return watched_ || connection_; }
-    int count() const { return count_; }
-
-protected:
-    // The kernel's timer is told by the event loop that it has expired.
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    bool watching() const { return kernelTimer_ || connection_; }
+    int count() const;
 
 private:
-    QObject *watched_ = nullptr;
+    QPointer<Runtime::KernelTimer> kernelTimer_;
+    int kernelTicksBefore_ = 0;
     QMetaObject::Connection connection_;
-    int count_ = 0;
+    int toolkitTicks_ = 0;
 };
 
 // A modal box the program opened, as the user saw it.
@@ -157,7 +159,7 @@ inline bool isWarning(const SeenBox &box)
 class ModalBoxWatcher {
 public:
     using Answer = std::function<void(QWidget *box)>;
-    explicit ModalBoxWatcher(Answer answer = {});
+    [[nodiscard]] explicit ModalBoxWatcher(Answer answer = {});
     ~ModalBoxWatcher();
 
     const std::vector<SeenBox> &seen() const { return seen_; }

@@ -9,6 +9,10 @@
 #include "test_main.h"
 #include "window_system_waits.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+
 #include <array>
 
 namespace {
@@ -57,6 +61,34 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(runningTicks >= 100, "the running timer did not tick 100 times",
                                   Wait::windowSystemMs);
         QCOMPARE(switchedOffTicks, 0);
+    }
+
+    // The periods that pass while the event loop is busy make one tick once it is free, so a 1 ms
+    // timer never ticks more often than once a millisecond, however loaded the machine: a period
+    // written in the wrong unit would tick at every pass of the event loop and spin a core.
+    void aTimerTicksAtMostOncePerPeriod()
+    {
+        QElapsedTimer elapsed;
+        elapsed.start();
+        Runtime::Program program(timerProgram);
+        runningTicks = 0;
+        program.start();
+        // The event loop itself, as the program runs it: QTest's waits sleep between passes.
+        QEventLoop loop;
+        QTimer enough;
+        enough.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&enough, &QTimer::timeout, [&loop] {
+            if (runningTicks >= 200)
+                loop.quit();
+        });
+        enough.start(1);
+        QTimer::singleShot(Wait::windowSystemMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        const int ticks = runningTicks;
+        QVERIFY2(ticks >= 200, "the running timer did not tick 200 times");
+        const qint64 milliseconds = elapsed.elapsed();
+        QVERIFY2(ticks <= milliseconds + 1,
+                 qPrintable(QStringLiteral("%1 ticks in %2 ms").arg(ticks).arg(milliseconds)));
     }
 };
 

@@ -24,7 +24,7 @@ Timer::Timer(Form &form, const ControlDescription &description, QWidget *parent)
     // At a 1 ms period the toolkit's timer, which waits in whole milliseconds and starts a late
     // period afresh, delivers about nine ticks in ten; the kernel's timer keeps to its schedule.
     kernelTimer_ = KernelTimer::start(
-        description.intervalMilliseconds, [this] { raiseEvent(Event::Timer); }, parent);
+        std::chrono::milliseconds(description.intervalMilliseconds), [this] { raiseEvent(Event::Timer); }, parent);
     if (kernelTimer_)
         return;
     toolkitTimer_ = new QTimer(parent);

@@ -2,31 +2,32 @@
 //
 // SPDX-License-Identifier: MIT
 
+// The periodic timer on Linux: a timerfd, which the event loop watches as a descriptor that
+// becomes readable when a period has ended.
 #include "runtime/platform/kernel_timer.h"
 
 #include <QEvent>
+#include <QSocketNotifier>
 
-#if __has_include(<sys/timerfd.h>)
 #include <sys/timerfd.h>
 #include <unistd.h>
 
 #include <cstdint>
-#endif
 
 namespace Runtime {
 
 namespace {
 
-#if __has_include(<sys/timerfd.h>)
-
 // CLOCK_MONOTONIC: setting the wall clock neither delays nor hurries the ticks.
-int openPeriodicTimer(int intervalMilliseconds)
+int openPeriodicTimer(std::chrono::milliseconds period)
 {
     const int descriptor = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (descriptor < 0)
         return -1;
-    const timespec period{intervalMilliseconds / 1000, (intervalMilliseconds % 1000) * 1'000'000L};
-    const itimerspec schedule{period, period};
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(period);
+    const auto nanoseconds = std::chrono::nanoseconds(period - seconds);
+    const timespec interval{seconds.count(), nanoseconds.count()};
+    const itimerspec schedule{interval, interval};
     if (timerfd_settime(descriptor, 0, &schedule, nullptr) != 0) {
         close(descriptor);
         return -1;
@@ -34,77 +35,61 @@ int openPeriodicTimer(int intervalMilliseconds)
     return descriptor;
 }
 
-bool readExpirationCount(int descriptor)
+// Reads the count of periods ended since the last read, which clears it. False if none had: the
+// descriptor can be reported readable after the count was taken.
+bool expiredSinceLastRead(int descriptor)
 {
     std::uint64_t expirations = 0;
     return read(descriptor, &expirations, sizeof expirations) == sizeof expirations;
 }
 
-void disarm(int descriptor)
-{
-    const itimerspec stopped{};
-    timerfd_settime(descriptor, 0, &stopped, nullptr);
-}
+class TimerDescriptor final : public KernelTimer {
+public:
+    TimerDescriptor(int descriptor, Tick tick, QObject *parent)
+        : KernelTimer(std::move(tick), parent),
+          descriptor_(descriptor),
+          readable_(new QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, this))
+    {
+        readable_->installEventFilter(this);
+    }
 
-void closeTimer(int descriptor)
-{
-    close(descriptor);
-}
+    ~TimerDescriptor() override
+    {
+        // The event loop forgets the descriptor before it is closed.
+        readable_->setEnabled(false);
+        close(descriptor_);
+    }
 
-#else
+    void stop() override
+    {
+        readable_->setEnabled(false);
+        const itimerspec stopped{};
+        timerfd_settime(descriptor_, 0, &stopped, nullptr);
+    }
 
-int openPeriodicTimer(int)
-{
-    return -1;
-}
-bool readExpirationCount(int)
-{
-    return false;
-}
-void disarm(int) {}
-void closeTimer(int) {}
+protected:
+    // The event loop says the descriptor can be read. The tick is delivered from here rather than
+    // through the notifier's signal, which would take two signal emissions a tick to reach it.
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched != readable_ || event->type() != QEvent::SockAct)
+            return KernelTimer::eventFilter(watched, event);
+        if (expiredSinceLastRead(descriptor_))
+            deliverTick();
+        return true;
+    }
 
-#endif
+private:
+    int descriptor_;
+    QSocketNotifier *readable_; // a child, so that it goes with the timer
+};
 
 } // namespace
 
-KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *parent)
+KernelTimer *KernelTimer::start(std::chrono::milliseconds period, Tick tick, QObject *parent)
 {
-    if (intervalMilliseconds <= 0)
-        return nullptr;
-    const int descriptor = openPeriodicTimer(intervalMilliseconds);
-    return descriptor < 0 ? nullptr : new KernelTimer(descriptor, std::move(tick), parent);
-}
-
-KernelTimer::KernelTimer(int descriptor, Tick tick, QObject *parent)
-    : QSocketNotifier(qintptr(descriptor), QSocketNotifier::Read, parent),
-      descriptor_(descriptor),
-      tick_(std::move(tick))
-{
-}
-
-KernelTimer::~KernelTimer()
-{
-    // The event loop forgets the descriptor before it is closed.
-    setEnabled(false);
-    closeTimer(descriptor_);
-}
-
-void KernelTimer::stop()
-{
-    setEnabled(false);
-    disarm(descriptor_);
-}
-
-bool KernelTimer::event(QEvent *event)
-{
-    if (event->type() != QEvent::SockAct)
-        return QSocketNotifier::event(event);
-    // However many periods have passed since the last read, they make one tick: the clock is read
-    // afresh on each tick, so a merged tick shows the same as the ticks it stands for.
-    if (readExpirationCount(descriptor_))
-        tick_();
-    return true;
+    const int descriptor = openPeriodicTimer(period);
+    return descriptor < 0 ? nullptr : new TimerDescriptor(descriptor, std::move(tick), parent);
 }
 
 } // namespace Runtime

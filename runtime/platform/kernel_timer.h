@@ -4,42 +4,48 @@
 
 #pragma once
 
-#include <QSocketNotifier>
+#include <QObject>
 
+#include <chrono>
 #include <functional>
-
-// Windows has a timer of its own kind, with the same interface.
-#ifdef Q_OS_WIN
-#include "runtime/platform/kernel_timer_windows.h"
-#else
+#include <utility>
 
 namespace Runtime {
 
-// A periodic timer kept by the kernel and read on the event loop. It keeps its own schedule
-// however long a handler runs, and the expirations that pile up while the thread is busy are
-// read at once, as one tick.
-class KernelTimer : public QSocketNotifier {
+// A periodic timer kept by the system and read on the event loop: the kernel's timerfd on Linux
+// (kernel_timer.cpp), a waitable timer on Windows (kernel_timer_windows.cpp). It keeps its own
+// schedule however long a handler runs, and the periods that pass while the thread is busy make
+// one tick once it is free again: there are never more ticks than periods.
+class KernelTimer : public QObject {
+    Q_OBJECT
+
 public:
     using Tick = std::function<void()>;
 
-    // A running timer that calls `tick` on each tick, or none where the system has no such timer.
-    static KernelTimer *start(int intervalMilliseconds, Tick tick, QObject *parent);
-    ~KernelTimer() override;
+    // A running timer that calls `tick` once a period of a millisecond or more, or none where the
+    // system refuses one.
+    static KernelTimer *start(std::chrono::milliseconds period, Tick tick, QObject *parent);
 
-    void stop();
+    // No tick comes after this.
+    virtual void stop() = 0;
+
+    // The ticks delivered so far.
+    int ticks() const { return ticks_; }
 
 protected:
-    // The event loop says the timer can be read. The tick is called from here rather than
-    // through the notifier's signal, which would take two signal emissions a tick to reach it.
-    bool event(QEvent *event) override;
+    KernelTimer(Tick tick, QObject *parent) : QObject(parent), tick_(std::move(tick)) {}
+
+    // One tick, for however many periods have ended since the last: the clock is read afresh on
+    // each tick, so a merged tick shows the same as the ticks it stands for.
+    void deliverTick()
+    {
+        ++ticks_;
+        tick_();
+    }
 
 private:
-    KernelTimer(int descriptor, Tick tick, QObject *parent);
-
-    int descriptor_;
     Tick tick_;
+    int ticks_ = 0;
 };
 
 } // namespace Runtime
-
-#endif

@@ -13,6 +13,9 @@
 
 #include <timeapi.h>
 
+#include <atomic>
+#include <thread>
+
 // Older MinGW headers lack it.
 #ifndef CREATE_WAITABLE_TIMER_HIGH_RESOLUTION
 #define CREATE_WAITABLE_TIMER_HIGH_RESOLUTION 0x00000002
@@ -35,25 +38,86 @@ HANDLE makeWaitableTimer(bool &raisedResolution)
     return CreateWaitableTimerW(nullptr, FALSE, nullptr);
 }
 
-} // namespace
-
-QEvent::Type KernelTimer::expiredEvent()
+// The event that hands an expiration to the event loop.
+QEvent::Type expiredEvent()
 {
     static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
     return type;
 }
 
-KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *parent)
+class WaitableTimer final : public KernelTimer {
+public:
+    WaitableTimer(HANDLE timer, HANDLE stopped, bool raisedResolution, Tick tick, QObject *parent)
+        : KernelTimer(std::move(tick), parent),
+          timer_(timer),
+          stopped_(stopped),
+          raisedResolution_(raisedResolution),
+          waiter_([this] { waitForExpirations(); })
+    {
+    }
+
+    ~WaitableTimer() override
+    {
+        stop();
+        CloseHandle(timer_);
+        CloseHandle(stopped_);
+        if (raisedResolution_)
+            timeEndPeriod(1);
+    }
+
+    void stop() override
+    {
+        SetEvent(stopped_);
+        if (waiter_.joinable())
+            waiter_.join();
+        CancelWaitableTimer(timer_);
+    }
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() != expiredEvent())
+            return KernelTimer::event(event);
+        // Cleared before the tick is handled: a handler that opens a modal box runs the event loop
+        // inside it, and the ticks go on there as they do on Linux.
+        tickPosted_ = false;
+        // A tick that was on its way when the timer was stopped is not delivered.
+        if (WaitForSingleObject(stopped_, 0) != WAIT_OBJECT_0)
+            deliverTick();
+        return true;
+    }
+
+private:
+    // On the timer's thread. However many periods pass while a tick waits in the event loop, they
+    // make that one tick.
+    void waitForExpirations()
+    {
+        const HANDLE handles[] = {stopped_, timer_};
+        while (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
+            if (!tickPosted_.exchange(true))
+                QCoreApplication::postEvent(this, new QEvent(expiredEvent()));
+        }
+    }
+
+    HANDLE timer_;
+    HANDLE stopped_;
+    bool raisedResolution_;
+    std::atomic<bool> tickPosted_ = false;
+    std::thread waiter_;
+};
+
+} // namespace
+
+KernelTimer *KernelTimer::start(std::chrono::milliseconds period, Tick tick, QObject *parent)
 {
-    if (intervalMilliseconds <= 0)
-        return nullptr;
     bool raisedResolution = false;
     HANDLE timer = makeWaitableTimer(raisedResolution);
     HANDLE stopped = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     // The first expiration one period from now, in units of 100 ns; negative is relative.
+    using HundredNanoseconds = std::chrono::duration<LONGLONG, std::ratio<1, 10'000'000>>;
     LARGE_INTEGER due;
-    due.QuadPart = -10'000LL * intervalMilliseconds;
-    if (!timer || !stopped || !SetWaitableTimer(timer, &due, intervalMilliseconds, nullptr, nullptr, FALSE)) {
+    due.QuadPart = -HundredNanoseconds(period).count();
+    if (!timer || !stopped || !SetWaitableTimer(timer, &due, LONG(period.count()), nullptr, nullptr, FALSE)) {
         if (timer)
             CloseHandle(timer);
         if (stopped)
@@ -62,59 +126,7 @@ KernelTimer *KernelTimer::start(int intervalMilliseconds, Tick tick, QObject *pa
             timeEndPeriod(1);
         return nullptr;
     }
-    return new KernelTimer(timer, stopped, raisedResolution, std::move(tick), parent);
-}
-
-KernelTimer::KernelTimer(void *timer, void *stopped, bool raisedResolution, Tick tick, QObject *parent)
-    : QObject(parent),
-      timer_(timer),
-      stopped_(stopped),
-      raisedResolution_(raisedResolution),
-      tick_(std::move(tick)),
-      waiter_([this] { waitForExpirations(); })
-{
-}
-
-KernelTimer::~KernelTimer()
-{
-    stop();
-    CloseHandle(timer_);
-    CloseHandle(stopped_);
-    if (raisedResolution_)
-        timeEndPeriod(1);
-}
-
-void KernelTimer::stop()
-{
-    SetEvent(stopped_);
-    if (waiter_.joinable())
-        waiter_.join();
-    CancelWaitableTimer(timer_);
-}
-
-// On the timer's thread. However many periods pass while a tick waits in the event loop, they
-// make that one tick: the clock is read afresh on each tick, so a merged tick shows the same as
-// the ticks it stands for.
-void KernelTimer::waitForExpirations()
-{
-    const HANDLE handles[] = {stopped_, timer_};
-    while (WaitForMultipleObjects(2, handles, FALSE, INFINITE) == WAIT_OBJECT_0 + 1) {
-        if (!tickPosted_.exchange(true))
-            QCoreApplication::postEvent(this, new QEvent(expiredEvent()));
-    }
-}
-
-bool KernelTimer::event(QEvent *event)
-{
-    if (event->type() != expiredEvent())
-        return QObject::event(event);
-    // Cleared before the tick is handled: a handler that opens a modal box runs the event loop
-    // inside it, and the ticks go on there as they do on Linux.
-    tickPosted_ = false;
-    // A tick that was on its way when the timer was stopped is not delivered.
-    if (WaitForSingleObject(stopped_, 0) != WAIT_OBJECT_0)
-        tick_();
-    return true;
+    return new WaitableTimer(timer, stopped, raisedResolution, std::move(tick), parent);
 }
 
 } // namespace Runtime
