@@ -411,6 +411,59 @@ private slots:
 #endif
     }
 
+    // With the memory there, each way makes its edit as Qt's own box makes it (an undo selects
+    // again what the undone typing replaced), the menu's entries and a screen reader's edits too,
+    // which reach Qt through the box's one way for edits.
+    void everyEditIsMadeWhenItsMemoryIsFree_data()
+    {
+        QTest::addColumn<Way>("way");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        const auto row = [](const char *tag, Way way, const char *text, const char *selected) {
+            QTest::newRow(tag) << way << QString::fromUtf8(text) << QString::fromUtf8(selected);
+        };
+        row("typing a letter", Way::Typing, "Anax", "");
+        row("Backspace", Way::Backspace, "An", "");
+        row("cut by its key", Way::CutKey, "An", "");
+        row("paste by its key", Way::PasteKey, "Anapegado", "");
+        row("undo by its key", Way::UndoKey, "Ana", "Ana");
+        row("redo by its key", Way::RedoKey, "x", "");
+        row("select all by its key", Way::SelectAllKey, "Ana", "Ana");
+        row("Shift+Left, which selects", Way::ShiftArrow, "Ana", "a");
+        row("the menu's Undo", Way::MenuUndo, "Ana", "Ana");
+        row("the menu's Redo", Way::MenuRedo, "x", "");
+        row("the menu's Cut", Way::MenuCut, "An", "");
+        row("the menu's Paste", Way::MenuPaste, "Anapegado", "");
+        row("the menu's Delete", Way::MenuDelete, "An", "");
+        row("the menu's Select All", Way::MenuSelectAll, "Ana", "Ana");
+        row("a drop after the text", Way::Drop, "Anasoltado", "");
+        row("the input method's commit", Way::InputMethod, "Anax", "");
+        row("a screen reader's insert", Way::ReaderInsert, "xAna", "");
+        row("a screen reader's delete", Way::ReaderDelete, "na", "");
+        row("a screen reader's replace", Way::ReaderReplace, "xna", "");
+        row("a screen reader's new value", Way::ReaderSetText, "Anax", "");
+        row("the pointer moved over the box", Way::Hover, "Ana", "");
+        row("Shift alone", Way::ShiftAlone, "Ana", "");
+    }
+    void everyEditIsMadeWhenItsMemoryIsFree()
+    {
+        QFETCH(Way, way);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        QLineEdit *box = program->nameBox();
+        box->setText(QStringLiteral("Ana"));
+        prepare(way);
+        const ModalBoxWatcher watcher;
+        make(way);
+        closeTheMenu();
+        QCOMPARE(box->text(), text);
+        QCOMPARE(box->selectedText(), selected);
+        QVERIFY2(Wait::eventLoopCaughtUp(5), "the event loop did not catch up");
+        QCOMPARE(watcher.seen().size(), std::size_t(0));
+        box->clear();
+        expectTheProgramGoesOn();
+    }
+
 private:
     // What the box holds before the edit is tried: something to undo or redo, a selection to cut,
     // a text to paste, its menu open, a button held.
@@ -422,10 +475,16 @@ private:
         UserInput::press(window, Qt::Key_End);
         QGuiApplication::clipboard()->setText(QStringLiteral("pegado"));
         switch (way) {
+        // The name typed over, so that undoing brings it back: an undo as small as typing a
+        // letter would need little memory.
         case Way::UndoKey:
-        case Way::MenuUndo: UserInput::type(window, u"x"); break;
+        case Way::MenuUndo:
+            pressStandard(window, QKeySequence::SelectAll);
+            UserInput::type(window, u"x");
+            break;
         case Way::RedoKey:
         case Way::MenuRedo:
+            pressStandard(window, QKeySequence::SelectAll);
             UserInput::type(window, u"x");
             pressStandard(window, QKeySequence::Undo);
             break;
