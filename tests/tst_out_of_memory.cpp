@@ -384,7 +384,11 @@ private slots:
         const int cursor = box->cursorPosition();
         const QString selected = box->selectedText();
         const int errors = program->untrappedErrors();
-        const ModalBoxWatcher watcher;
+        bool shownInsideTheReadersCall = false;
+        const ModalBoxWatcher watcher([this, &shownInsideTheReadersCall](QWidget *shown) {
+            shownInsideTheReadersCall |= inScreenReadersCall_;
+            ModalBoxWatcher::clickFirstButton(shown);
+        });
         {
             const AddressSpaceLimit limit(rlim_t(16) << 20);
             make(way);
@@ -395,6 +399,9 @@ private slots:
             QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget(), "a box is still open", Wait::windowSystemMs);
         }
         closeTheMenu();
+        // A screen reader waits for the answer to its edit, and would wait until the message was
+        // closed, unable to read it to the user.
+        QVERIFY2(!shownInsideTheReadersCall, "the message opened before the screen reader had its answer");
         QVERIFY2(box->text() == text, "the box's text changed");
         QCOMPARE(box->cursorPosition(), cursor);
         QVERIFY2(box->selectedText() == selected, "the box's selection changed");
@@ -561,12 +568,22 @@ private:
             QCoreApplication::sendEvent(QGuiApplication::focusObject(), &committed);
             break;
         }
-        case Way::ReaderInsert: reader->insertText(0, QStringLiteral("x")); break;
-        case Way::ReaderDelete: reader->deleteText(0, 1); break;
-        case Way::ReaderReplace: reader->replaceText(0, 1, QStringLiteral("x")); break;
-        case Way::ReaderSetText:
-            QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, newValue_);
+        case Way::ReaderInsert:
+        case Way::ReaderDelete:
+        case Way::ReaderReplace:
+        case Way::ReaderSetText: {
+            inScreenReadersCall_ = true;
+            if (way == Way::ReaderInsert)
+                reader->insertText(0, QStringLiteral("x"));
+            else if (way == Way::ReaderDelete)
+                reader->deleteText(0, 1);
+            else if (way == Way::ReaderReplace)
+                reader->replaceText(0, 1, QStringLiteral("x"));
+            else
+                QAccessible::queryAccessibleInterface(box)->setText(QAccessible::Value, newValue_);
+            inScreenReadersCall_ = false;
             break;
+        }
         case Way::Hover:
             for (const int x : {4, box->width() / 2, box->width() - 4})
                 QTest::mouseMove(window->windowHandle(), inWindow(box, {x, box->height() / 2}));
@@ -586,6 +603,7 @@ private:
     }
 
     QMimeData dropped_;
+    bool inScreenReadersCall_ = false;
     // Made before the limit: a value as long as the name, which needs as much memory again.
     QString newValue_;
 

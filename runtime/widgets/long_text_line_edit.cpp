@@ -65,25 +65,31 @@ constexpr QKeySequence::StandardKey cursorMovingKeys[] = {
 // sent to it as an event so that it takes the way every edit takes.
 class EditRequest : public QEvent {
 public:
+    using Telling = LongTextLineEdit::Telling;
     static Type kind()
     {
         static const Type registered = Type(registerEventType());
         return registered;
     }
     const TextEdit &needed() const { return needed_; }
+    Telling refusal() const { return refusal_; }
     virtual void make() = 0;
 
 protected:
-    explicit EditRequest(const TextEdit &needed) : QEvent(kind()), needed_(needed) {}
+    EditRequest(const TextEdit &needed, Telling refusal) : QEvent(kind()), needed_(needed), refusal_(refusal) {}
 
 private:
     TextEdit needed_;
+    Telling refusal_;
 };
 
 template <typename Make>
 class EditRequestOf final : public EditRequest {
 public:
-    EditRequestOf(const TextEdit &needed, Make make) : EditRequest(needed), make_(std::move(make)) {}
+    EditRequestOf(const TextEdit &needed, Telling refusal, Make make)
+        : EditRequest(needed, refusal), make_(std::move(make))
+    {
+    }
     void make() override { make_(); }
 
 private:
@@ -116,7 +122,9 @@ bool LongTextLineEdit::event(QEvent *event)
         rememberGoodState();
     const std::optional<TextEdit> edit = editOf(event);
     if (edit && !memoryFor(*edit)) {
-        refuse(edit->fetched > 0 ? Refused::Paste : Refused::Edit);
+        const bool asked = event->type() == EditRequest::kind();
+        refuse(edit->fetched > 0 ? Refused::Paste : Refused::Edit,
+               asked ? static_cast<const EditRequest *>(event)->refusal() : Telling::AtOnce);
         event->accept();
         return true;
     }
@@ -132,9 +140,9 @@ bool LongTextLineEdit::event(QEvent *event)
 }
 
 template <typename Make>
-void LongTextLineEdit::requestEdit(const TextEdit &needed, Make make)
+void LongTextLineEdit::requestEdit(const TextEdit &needed, Make make, Telling refusal)
 {
-    EditRequestOf<Make> request(needed, std::move(make));
+    EditRequestOf<Make> request(needed, refusal, std::move(make));
     QCoreApplication::sendEvent(this, &request);
 }
 
@@ -247,10 +255,15 @@ bool LongTextLineEdit::memoryFor(const TextEdit &edit) const
     return memoryAvailable(memoryForEdit(edit, internals_.history()));
 }
 
-void LongTextLineEdit::refuse(Refused what)
+void LongTextLineEdit::refuse(Refused what, Telling when)
 {
-    if (refused_)
+    if (!refused_)
+        return;
+    if (when == Telling::AtOnce)
         refused_(what);
+    else
+        QMetaObject::invokeMethod(
+            this, [this, what] { refused_(what); }, Qt::QueuedConnection);
 }
 
 void LongTextLineEdit::rememberGoodState()
@@ -316,8 +329,11 @@ void LongTextLineEdit::replaceText(int start, int end, const QString &text)
     const qsizetype length = this->text().size();
     const qsizetype from = std::clamp<qsizetype>(start, 0, length);
     const qsizetype to = std::clamp<qsizetype>(end, from, length);
-    requestEdit(TextEdit{length, length - (to - from) + text.size(), 0, 0},
-                [this, from, to, &text] { setText(this->text().replace(from, to - from, text)); });
+    // The screen reader waits for the answer to its call: a message opened inside it would keep
+    // the screen reader waiting, unable to read the message, until the user had closed it.
+    requestEdit(
+        TextEdit{length, length - (to - from) + text.size(), 0, 0},
+        [this, from, to, &text] { setText(this->text().replace(from, to - from, text)); }, Telling::AfterTheAnswer);
 }
 
 // Qt's layout of the line measures in a 32-bit count of 64ths of a pixel, and ends a line that

@@ -48,6 +48,9 @@ public:
 
     enum class Refused { Paste, Edit };
     void setRefusedEdit(std::function<void(Refused)> refused) { refused_ = std::move(refused); }
+    // When a refused edit is told: at once, or, for an edit whose asker waits for its answer (a
+    // screen reader), from the event loop once the answer has gone.
+    enum class Telling { AtOnce, AfterTheAnswer };
 
     // Puts the text, cursor and selection back as they were before the event the box was
     // handling, for when memory ran out inside Qt after all. False if that too failed.
@@ -83,11 +86,12 @@ private:
     TextEdit editReplacingSelection(qsizetype inserted, qsizetype fetched = 0) const;
     TextEdit editToLength(qsizetype lengthAfter, qsizetype changed) const;
     bool memoryFor(const TextEdit &edit) const;
-    void refuse(Refused what);
+    // Tells whoever set refusedEdit.
+    void refuse(Refused what, Telling when);
     void rememberGoodState();
     // Sends the box an edit to make, so that it takes the way of every other edit.
     template <typename Make>
-    void requestEdit(const TextEdit &needed, Make make);
+    void requestEdit(const TextEdit &needed, Make make, Telling refusal = Telling::AtOnce);
     // Ends a dark phase of the cursor's blink now.
     void showCursor();
 
