@@ -90,9 +90,9 @@ int main(int argc, char **argv)
         for (const auto &side : sides) {
             std::printf("%-9s %-6s", boundary.name, side.name);
             for (const int offset : {0, size / 2, size - 1, size}) {
-                const bool qtNeverAnswers = side.ask == &QAccessibleTextInterface::textAtOffset && offset == size
-                                            && (boundary.type == QAccessible::WordBoundary
-                                                || boundary.type == QAccessible::SentenceBoundary);
+                const bool qtNeverAnswers =
+                    side.ask == &QAccessibleTextInterface::textAtOffset && offset == size
+                    && (boundary.type == QAccessible::WordBoundary || boundary.type == QAccessible::SentenceBoundary);
                 const double program = medianMicroseconds(ours, side.ask, offset, boundary.type, rounds);
                 slowest = std::max(slowest, program);
                 if (qtNeverAnswers)
