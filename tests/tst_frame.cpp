@@ -12,7 +12,7 @@
 #include "runtime/core/operation.h"
 #include "runtime/core/untrapped_error_report.h"
 #include "startup/handler_frame.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 #include "stderr_capture.h"
 #include "test_main.h"
 #include "user_input.h"
@@ -225,7 +225,7 @@ private slots:
         Runtime::FaultPlan faults;
         Runtime::Clock clock;
         Runtime::UntrappedErrorReport report(output, [] { return std::int64_t(0); });
-        Runtime::Form window(Startup::programDescription, {faults, clock, report});
+        Runtime::Form window(Startup::thisProgramDescription, {faults, clock, report});
 
         Runtime::Status status = Runtime::Ok;
         try {
