@@ -24,8 +24,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
-#include <QtGlobal>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdlib>
