@@ -12,7 +12,7 @@
 #include "runtime/app/application.h"
 #include "runtime/forms/form.h"
 #include "runtime/program/program.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
@@ -57,8 +57,8 @@ int main(int argc, char **argv)
 {
     const qsizetype characters = argc > 1 ? std::atoll(argv[1]) : 1'000'000;
     const int rounds = argc > 2 ? std::atoi(argv[2]) : 21;
-    const Runtime::Application application(Startup::programDescription);
-    Runtime::Program program(Startup::programDescription);
+    const Runtime::Application application(Startup::thisProgramDescription);
+    Runtime::Program program(Startup::thisProgramDescription);
     program.start();
     auto *box = qobject_cast<QLineEdit *>(program.form().find("txtnombre")->widget());
     QLineEdit bare;
