@@ -283,62 +283,26 @@ private slots:
             << "Ana\nBeto" << QList<int>{} << QList<Stated>{{word, 8, {"Beto", 4, 8}}, {sentence, 8, {"Beto", 4, 8}}};
 
         // Longer than the box reads whole: the word and the sentence are longer than the stretch
-        // searched, and an emoji lies just where the stretch asked at 4102 would begin.
+        // searched, and the stretch asked at 4101 would begin between the two halves of the emoji.
         const int margin = Runtime::LongTextAccessible::Margin;
         const QString longWord(12'000, u'a');
         const QString endsInALongWord = QStringLiteral("Ana 😀 ") + longWord;
         const int size = int(endsInALongWord.size());
+        QList<int> aroundTheLongWord{-2, -1, 0, 1, 3, 4, 5, 6, 7, 8, 6000};
+        aroundTheLongWord << 5 + margin << 6 + margin << 7 + margin << 8 + margin << size - margin - 1 << size - margin
+                          << size - 2 << size - 1 << size << size + 1 << size + 2;
         QTest::newRow("ends in a 12,000-character word")
-            << endsInALongWord
-            << QList<int>{-2,
-                          -1,
-                          0,
-                          1,
-                          3,
-                          4,
-                          5,
-                          6,
-                          7,
-                          8,
-                          5 + margin,
-                          6 + margin,
-                          7 + margin,
-                          8 + margin,
-                          6000,
-                          size - margin - 1,
-                          size - margin,
-                          size - 2,
-                          size - 1,
-                          size,
-                          size + 1,
-                          size + 2}
+            << endsInALongWord << aroundTheLongWord
             << QList<Stated>{{word, size, {longWord, 7, size}}, {sentence, size, {endsInALongWord, 0, size}}};
 
         const QString million = millionCharacterName();
         const int last = int(million.size());
         const int lastSentence = int(million.lastIndexOf(QStringLiteral("! ")) + 2);
+        QList<int> aroundTheEnds{-2, -1, 0, 1, 2, 9, 10, 11, 36, 37, 500'000, 500'001};
+        aroundTheEnds << last / 2 + 38 << last - 6 << last - 5 << last - 4 << last - 2 << last - 1 << last << last + 1
+                      << last + 2;
         QTest::newRow("1,000,000 characters")
-            << million << QList<int>{-2,
-                                     -1,
-                                     0,
-                                     1,
-                                     2,
-                                     9,
-                                     10,
-                                     11,
-                                     36,
-                                     37,
-                                     500'000,
-                                     500'001,
-                                     last / 2 + 38,
-                                     last - 6,
-                                     last - 5,
-                                     last - 4,
-                                     last - 2,
-                                     last - 1,
-                                     last,
-                                     last + 1,
-                                     last + 2}
+            << million << aroundTheEnds
             << QList<Stated>{{word, last, {"Beto", last - 4, last}},
                              {sentence, last, {million.mid(lastSentence), lastSentence, last}}};
     }
