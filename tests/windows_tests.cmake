@@ -38,6 +38,11 @@ add_executable(tst_untrapped_error_report tst_untrapped_error_report.cpp)
 target_link_libraries(tst_untrapped_error_report PRIVATE runtime Qt6::Test)
 add_windows_test(tst_untrapped_error_report tst_untrapped_error_report "")
 
+# The program's own lines on standard error, written to a file and to a console of the test's own.
+add_executable(tst_standard_error tst_standard_error.cpp)
+target_link_libraries(tst_standard_error PRIVATE runtime_core Qt6::Test)
+add_windows_test(tst_standard_error tst_standard_error "")
+
 # The time text in the user's locale.
 add_executable(tst_time_text_windows tst_time_text_windows.cpp)
 target_link_libraries(tst_time_text_windows PRIVATE test_support)
