@@ -16,8 +16,10 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSet>
+#include <QTextCharFormat>
 
 #include <algorithm>
 
@@ -76,9 +78,75 @@ struct Keys {
     int times = 1;
 };
 
+// Where two pictures differ: the number of pixels and the first few of them, or nothing. With
+// LONG_TEXT_PICTURES set to a folder, both pictures are saved there, named by the test's row.
+QString differences(const QImage &ours, const QImage &qts)
+{
+    if (qEnvironmentVariableIsSet("LONG_TEXT_PICTURES")) {
+        const QString name =
+            QStringLiteral("%1-%2")
+                .arg(QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()))
+                .replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString folder = qEnvironmentVariable("LONG_TEXT_PICTURES");
+        ours.save(QStringLiteral("%1/%2-box.png").arg(folder, name));
+        qts.save(QStringLiteral("%1/%2-qt.png").arg(folder, name));
+    }
+    if (ours.size() != qts.size())
+        return QStringLiteral("the pictures differ in size");
+    int differing = 0;
+    QString where;
+    for (int y = 0; y < ours.height(); ++y) {
+        for (int x = 0; x < ours.width(); ++x) {
+            if (ours.pixel(x, y) == qts.pixel(x, y))
+                continue;
+            if (++differing <= 6) {
+                where += QStringLiteral(" (%1,%2) %3 for %4")
+                             .arg(x)
+                             .arg(y)
+                             .arg(ours.pixel(x, y), 6, 16)
+                             .arg(qts.pixel(x, y), 6, 16);
+            }
+        }
+    }
+    return differing ? QStringLiteral("%1 pixels differ from Qt's own box:%2").arg(differing).arg(where) : QString();
+}
+
+// What an input method sends while it composes: its pre-edit, with the formats of its segments
+// and its cursor.
+QInputMethodEvent::Attribute textFormat(int start, int length, const QTextCharFormat &format)
+{
+    return {QInputMethodEvent::TextFormat, start, length, QVariant::fromValue(QTextFormat(format))};
+}
+
+QInputMethodEvent::Attribute preeditCursor(int at, bool shown = true)
+{
+    return {QInputMethodEvent::Cursor, at, shown ? 1 : 0};
+}
+
+QTextCharFormat underlined(QTextCharFormat::UnderlineStyle style = QTextCharFormat::SingleUnderline)
+{
+    QTextCharFormat format;
+    format.setUnderlineStyle(style);
+    return format;
+}
+
+// The segment an input method converts, in the colours of a selection.
+QTextCharFormat highlighted()
+{
+    QTextCharFormat format = underlined();
+    format.setBackground(QColor(0x30, 0x8c, 0xc6));
+    format.setForeground(QColor(Qt::white));
+    return format;
+}
+
+// What is done once the input method has composed.
+enum class ThenThe { InputMethodGoesOn, ClickRightOfThePreedit, SelectionOfAll };
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Keys>)
+Q_DECLARE_METATYPE(QList<QInputMethodEvent::Attribute>)
+Q_DECLARE_METATYPE(ThenThe)
 
 class LongTextBoxTest : public QObject {
     Q_OBJECT
@@ -186,31 +254,115 @@ private slots:
         }
         QCOMPARE(selections[0], selections[1]);
         QCOMPARE(cursors[0], cursors[1]);
-        QCOMPARE(pictures[0].size(), pictures[1].size());
-        int differing = 0;
-        QString where;
-        for (int y = 0; y < pictures[0].height(); ++y) {
-            for (int x = 0; x < pictures[0].width(); ++x) {
-                if (pictures[0].pixel(x, y) == pictures[1].pixel(x, y))
-                    continue;
-                if (++differing <= 6) {
-                    where += QStringLiteral(" (%1,%2) %3 for %4")
-                                 .arg(x)
-                                 .arg(y)
-                                 .arg(pictures[0].pixel(x, y), 6, 16)
-                                 .arg(pictures[1].pixel(x, y), 6, 16);
-                }
-            }
+        const QString differing = differences(pictures[0], pictures[1]);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
+    }
+
+    // An input method composing in a long name: its pre-edit looks as in Qt's own box, underlined,
+    // its converted segment highlighted, its cursor where it says or hidden; and when Qt drops the
+    // pre-edit by itself (a click or Ctrl+A while composing, with no input method to commit it),
+    // the box shows the text that is left.
+    void aPreeditLooksAsInQtsOwnBox_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<QList<QInputMethodEvent::Attribute>>("attributes");
+        QTest::addColumn<ThenThe>("then");
+        using Attributes = QList<QInputMethodEvent::Attribute>;
+        const int middle = int(longText().size()) / 2;
+        QTest::newRow("underlined, at the start")
+            << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("underlined, in the middle")
+            << middle << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("a highlighted segment and no cursor")
+            << 0 << QStringLiteral("私の名前")
+            << Attributes{textFormat(0, 2, highlighted()), textFormat(2, 2, underlined()), preeditCursor(0, false)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("a highlighted segment in the middle")
+            << middle << QStringLiteral("私の名前")
+            << Attributes{textFormat(0, 2, underlined()), textFormat(2, 2, highlighted()), preeditCursor(2)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("dashes and the cursor inside")
+            << 0 << QStringLiteral("zhong wen")
+            << Attributes{textFormat(0, 9, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
+            << ThenThe::InputMethodGoesOn;
+        QTextCharFormat wavy = underlined(QTextCharFormat::WaveUnderline);
+        wavy.setUnderlineColor(Qt::red);
+        QTextCharFormat struck;
+        struck.setFontStrikeOut(true);
+        struck.setFontOverline(true);
+        struck.setFontItalic(true);
+        struck.setForeground(QColor(Qt::darkGreen));
+        QTextCharFormat dotted = underlined(QTextCharFormat::DotLine);
+        dotted.setUnderlineColor(Qt::blue);
+        QTextCharFormat unformatted;
+        QTest::newRow("waves, colours, lines through and over")
+            << 0 << QStringLiteral("abc déf ghi")
+            << Attributes{textFormat(0, 3, wavy), textFormat(3, 5, struck), textFormat(8, 3, dotted), preeditCursor(5)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("Latin and Han underlined as one line")
+            << 0 << QStringLiteral("ni好ma中文") << Attributes{textFormat(0, 7, underlined()), preeditCursor(7)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("dashes reaching back over the name")
+            << middle << QStringLiteral("wen")
+            << Attributes{textFormat(-3000, 3003, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("a pending dead key")
+            << 0 << QStringLiteral("´") << Attributes{textFormat(0, 1, underlined()), preeditCursor(1)}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("no format") << 0 << QStringLiteral("abc") << Attributes{textFormat(0, 3, unformatted)}
+                                   << ThenThe::InputMethodGoesOn;
+        QTest::newRow("dropped by a click right of it")
+            << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::ClickRightOfThePreedit;
+        QTest::newRow("dropped by a click, with its cursor hidden")
+            << 0 << QStringLiteral("私の名前") << Attributes{textFormat(0, 2, highlighted()), preeditCursor(0, false)}
+            << ThenThe::ClickRightOfThePreedit;
+        QTest::newRow("dropped by Ctrl+A")
+            << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::SelectionOfAll;
+    }
+    void aPreeditLooksAsInQtsOwnBox()
+    {
+        const SteadyCaret steady;
+        QFETCH(int, at);
+        QFETCH(QString, preedit);
+        QFETCH(QList<QInputMethodEvent::Attribute>, attributes);
+        QFETCH(ThenThe, then);
+        QLineEdit *box = program->nameBox();
+        QImage pictures[2];
+        QString texts[2];
+        int cursors[2] = {};
+        QLineEdit *edits[] = {box, plain.get()};
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit *edit = edits[i];
+            edit->setText(longText());
+            edit->grab();
+            edit->setFocus();
+            QTRY_VERIFY2_WITH_TIMEOUT(edit->hasFocus(), "the box did not take the focus", Wait::windowSystemMs);
+            // Reached from the start, so that the text before the pre-edit shows.
+            edit->setCursorPosition(0);
+            edit->grab();
+            edit->setCursorPosition(at);
+            edit->grab();
+            // As an input method sends it, to the object with the focus.
+            QInputMethodEvent composing(preedit, attributes);
+            QCoreApplication::sendEvent(edit, &composing);
+            edit->grab();
+            if (then == ThenThe::ClickRightOfThePreedit)
+                UserInput::click(edit, QPoint(edit->width() - 12, edit->height() / 2));
+            else if (then == ThenThe::SelectionOfAll)
+                UserInput::press(edit, Qt::Key_A, Qt::ControlModifier);
+            pictures[i] = edit->grab().toImage();
+            texts[i] = edit->selectedText() + QLatin1Char('|') + edit->text();
+            cursors[i] = edit->cursorPosition();
         }
-        if (differing && qEnvironmentVariableIsSet("LONG_TEXT_PICTURES")) {
-            const QString name =
-                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-            const QString folder = qEnvironmentVariable("LONG_TEXT_PICTURES");
-            pictures[0].save(QStringLiteral("%1/%2-box.png").arg(folder, name));
-            pictures[1].save(QStringLiteral("%1/%2-qt.png").arg(folder, name));
-        }
-        QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%1 pixels differ from Qt's own box:%2").arg(differing).arg(where)));
+        QCOMPARE(texts[0], texts[1]);
+        QCOMPARE(cursors[0], cursors[1]);
+        const QString differing = differences(pictures[0], pictures[1]);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 
     // A name of millions of characters, far wider than the line Qt's own box can show: End shows

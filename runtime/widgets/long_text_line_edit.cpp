@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTransform>
 
@@ -52,13 +53,14 @@ LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), interna
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
         keepTheLineMeasurable();
-        laidOutAgain();
+        invalidateLayout();
         // Qt's undo history is empty after the text was set: no earlier text can come back then.
         const bool undoable = isUndoAvailable() || isRedoAvailable();
         longestUndoable_ = undoable ? std::max(longestUndoable_, text().size()) : text().size();
     });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { changed(); });
-    connect(this, &QLineEdit::selectionChanged, this, [this] { changed(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { invalidateCursor(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { invalidateCursor(); });
+    internals_.onShownTextChange([this] { invalidateLayout(); });
     internals_.lineControl()->installEventFilter(this);
     setWrapping(false);
 }
@@ -283,7 +285,7 @@ bool LongTextLineEdit::eventFilter(QObject *watched, QEvent *event)
 void LongTextLineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    changed();
+    invalidateCursor();
 }
 
 // Every key the box takes, and every key let go, shows the cursor at once and starts its blink
@@ -312,13 +314,19 @@ void LongTextLineEdit::showCursor()
 void LongTextLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    changed();
+    invalidateCursor();
 }
 
+// The pre-edit and its formats are laid out by Qt's line, which then says so
+// (internals_.onShownTextChange); only whether the cursor shows is left to the box.
 void LongTextLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     QLineEdit::inputMethodEvent(event);
-    laidOutAgain();
+    inputMethodHidesCursor_ = false;
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            inputMethodHidesCursor_ = attribute.length == 0;
+    }
 }
 
 void LongTextLineEdit::changeEvent(QEvent *event)
@@ -327,7 +335,7 @@ void LongTextLineEdit::changeEvent(QEvent *event)
     // A larger font may make the text wider than Qt can measure.
     if (event->type() == QEvent::FontChange)
         keepTheLineMeasurable();
-    laidOutAgain();
+    invalidateLayout();
 }
 
 void LongTextLineEdit::paintEvent(QPaintEvent *event)
@@ -373,7 +381,11 @@ void LongTextLineEdit::updateLaidOut()
         return;
     const LaidOutLine line(internals_.textLayout());
     laidOut_.runs = line.visualRuns();
-    laidOut_.inkHeight = line.inkHeight();
+    // While an input method composes, Qt measures the text with its pre-edit put at the end and
+    // in the box's font, whatever the pre-edit's formats; it lays out the whole text again at each
+    // input-method event as it is, so the measure costs no more than that.
+    const QString preedit = internals_.preeditText();
+    laidOut_.inkHeight = preedit.isEmpty() ? line.inkHeight() : fontMetrics().boundingRect(text() + preedit).height();
     laidOut_.lineHeight = line.height();
     laidOut_.direction = internals_.layoutDirection();
     laidOut_.revision = layoutRevision_;
@@ -386,7 +398,7 @@ void LongTextLineEdit::updateCursor()
     const LaidOutLine line(internals_.textLayout());
     cursor_.exactX = internals_.cursorToX();
     cursor_.x = qRound(cursor_.exactX);
-    cursor_.shape = line.cursorAt(cursorPosition());
+    cursor_.shape = line.cursorAt(internals_.drawnCursorPosition());
     cursor_.selected =
         hasSelectedText() ? line.selectedSpans(selectionStart(), selectionEnd()) : QList<LaidOutLine::Span>();
     cursor_.revision = revision_;
@@ -472,10 +484,13 @@ void LongTextLineEdit::paintText(QPainter &p, QPoint topLeft, const QRect &conte
     p.drawPath(selected);
     p.restore();
 
+    // The selected text in the selection's colour, over any colour and background of its own.
+    QTextCharFormat selection;
+    selection.setForeground(pal.highlightedText());
+    selection.setBackground(QBrush());
     p.save();
     p.setClipPath(selected, Qt::IntersectClip);
-    p.setPen(pal.highlightedText().color());
-    drawGlyphs();
+    line.draw(p, topLeft, inView_.glyphs, &selection);
     p.restore();
 
     p.save();
@@ -500,7 +515,8 @@ void LongTextLineEdit::paintCursor(QPainter &p, QPoint topLeft, const QStyleOpti
     const QPointF at(topLeft.x() + cursor_.exactX, topLeft.y() + shape.top);
     // Wide enough for the flag, which reaches half its size either side.
     cursorArea_ = QRectF(at.x() - flagSize, at.y() - 1, width + 2 * flagSize, shape.height + 2).toAlignedRect();
-    if (!internals_.cursorVisible() || isReadOnly() || !internals_.cursorBlinkStatus() || cursorHidden_)
+    if (!internals_.cursorVisible() || isReadOnly() || !internals_.cursorBlinkStatus() || cursorHidden_
+        || inputMethodHidesCursor_)
         return;
     drawCursorBar(p, at, width, shape.height);
     // In a text of both directions the cursor shows which way the text runs where it stands.

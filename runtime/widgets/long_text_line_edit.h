@@ -90,17 +90,19 @@ private:
     void updateLaidOut();
     void updateCursor();
     void updateGlyphsInView(int scroll, int width);
-    // Every change restarts the cursor's blink in its shown phase, as QLineEdit does.
-    void changed()
+    // Drops what was worked out of the cursor's place and the selection, after a change of
+    // either; and, as QLineEdit does at every change, restarts the cursor's blink in its shown
+    // phase.
+    void invalidateCursor()
     {
         ++revision_;
         cursorHidden_ = false;
     }
-    // A change that laid the text out anew.
-    void laidOutAgain()
+    // Drops what was worked out of the laid-out line as well, after Qt laid the line out anew.
+    void invalidateLayout()
     {
         ++layoutRevision_;
-        changed();
+        invalidateCursor();
     }
 
     struct LaidOut {
@@ -153,6 +155,9 @@ private:
     // The dark phase of the cursor's blink, which this box keeps itself for a long text: Qt's own
     // blink asks where the cursor stands in the whole line at every phase.
     bool cursorHidden_ = false;
+    // An input method asked for no cursor in its pre-edit. Qt's line keeps this to itself, from
+    // one input-method event to the next, even once the pre-edit is dropped.
+    bool inputMethodHidesCursor_ = false;
     QRect cursorArea_;
     LaidOut laidOut_;
     Cursor cursor_;
