@@ -22,6 +22,7 @@
 #include <QTextCharFormat>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,6 +70,13 @@ QString emoji()
 QString stackedMarks()
 {
     return QStringLiteral("a\u0301\u0302\u0303\u0304 o\u0323\u0324\u0325 ").repeated(1000);
+}
+
+// Conjuncts stacked higher and lower than the box's font reaches, from a font of their own: the
+// line of text is taller than the font, and sits higher in the box.
+QString tallConjuncts()
+{
+    return QStringLiteral("क्ष्म्य ठुँ Ana ").repeated(700);
 }
 
 // Keys pressed one after another in the box.
@@ -213,6 +221,8 @@ private slots:
             << hebrewWith(u'\u200B') << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, shift, 3}} << true;
         QTest::newRow("emoji, a selection") << emoji() << -1 << 0 << QList<Keys>{{Qt::Key_Left, shift, 7}} << true;
         QTest::newRow("stacked marks, cursor at the end") << stackedMarks() << -1 << 0 << QList<Keys>{} << true;
+        QTest::newRow("tall conjuncts, a selection")
+            << tallConjuncts() << -1 << 0 << QList<Keys>{{Qt::Key_Left, shift, 9}} << true;
     }
     void looksAsQtsOwnBox()
     {
@@ -427,25 +437,31 @@ private slots:
     }
 
     // What the box's own paint writes back into QLineEdit (the scroll offsets, the cursor's
-    // width) is what the input method and a screen reader read: the same as Qt's own box gives.
+    // width) is what the input method and a screen reader read: the same as Qt's own box gives,
+    // also for a text whose tall glyphs lower the line.
     void theInputMethodAndAScreenReaderSeeQtsOwnBox_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("selected");
-        const int end = int(longText().size());
-        QTest::newRow("cursor at the end") << end << 0;
-        QTest::newRow("cursor at the start") << 0 << 0;
-        QTest::newRow("cursor in the middle") << end / 2 << 0;
-        QTest::newRow("a selection") << end / 2 << -8;
+        for (const auto &[name, text] : {std::pair("Latin", longText()), std::pair("stacked marks", stackedMarks()),
+                                         std::pair("tall conjuncts", tallConjuncts())}) {
+            const int end = int(text.size());
+            QTest::addRow("%s, cursor at the end", name) << text << end << 0;
+            QTest::addRow("%s, cursor at the start", name) << text << 0 << 0;
+            QTest::addRow("%s, cursor in the middle", name) << text << end / 2 << 0;
+            QTest::addRow("%s, a selection", name) << text << end / 2 << -8;
+        }
     }
     void theInputMethodAndAScreenReaderSeeQtsOwnBox()
     {
+        QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(int, selected);
         QLineEdit *box = program->nameBox();
         for (QLineEdit *edit : {box, plain.get()}) {
-            edit->setText(longText());
-            edit->setCursorPosition(int(longText().size()));
+            edit->setText(text);
+            edit->setCursorPosition(int(text.size()));
             edit->grab();
             edit->setCursorPosition(cursor);
             if (selected)
@@ -459,13 +475,12 @@ private slots:
         QAccessibleTextInterface *theirs = QAccessible::queryAccessibleInterface(plain.get())->textInterface();
         QVERIFY(ours && theirs);
         const QPoint apart = plain->mapToGlobal(QPoint()) - box->mapToGlobal(QPoint());
-        const int last = int(longText().size()) - 1;
+        const int last = int(text.size()) - 1;
+        // A mark takes no room, and its rectangle no width.
+        QVERIFY(ours->characterRect(0).isValid());
         for (const int offset :
-             {0, 1, std::max(0, cursor - 1), std::min(cursor, last), std::min(cursor + 1, last), last}) {
-            const QRect rect = ours->characterRect(offset);
-            QVERIFY(rect.isValid());
-            QCOMPARE(rect.translated(apart), theirs->characterRect(offset));
-        }
+             {0, 1, std::max(0, cursor - 1), std::min(cursor, last), std::min(cursor + 1, last), last})
+            QCOMPARE(ours->characterRect(offset).translated(apart), theirs->characterRect(offset));
         for (const int x : {3, 40, 100, box->width() - 3}) {
             const QPoint at(x, box->height() / 2);
             const int offset = ours->offsetAtPoint(box->mapToGlobal(at));
@@ -513,7 +528,8 @@ private slots:
     }
 
     // A key shows the cursor at once, as in Qt's own box, even one that moves nothing: End with the
-    // cursor at the end, pressed in the dark phase of the blink.
+    // cursor at the end, pressed in the dark phase of the blink. The press alone shows it, as when
+    // the key is held down; so does letting a key go.
     void aKeyShowsTheCursor()
     {
         QLineEdit *box = program->nameBox();
@@ -522,7 +538,10 @@ private slots:
         UserInput::press(box, Qt::Key_End);
         const QImage shown = box->grab().toImage();
         QTRY_VERIFY2_WITH_TIMEOUT(box->grab().toImage() != shown, "the cursor did not blink", Wait::windowSystemMs);
-        UserInput::press(box, Qt::Key_End);
+        QTest::keyPress(UserInput::windowOf(box), Qt::Key_End);
+        QCOMPARE(box->grab().toImage(), shown);
+        QTRY_VERIFY2_WITH_TIMEOUT(box->grab().toImage() != shown, "the cursor did not blink", Wait::windowSystemMs);
+        QTest::keyRelease(UserInput::windowOf(box), Qt::Key_End);
         QCOMPARE(box->grab().toImage(), shown);
     }
 

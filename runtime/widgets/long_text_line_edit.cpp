@@ -454,8 +454,9 @@ void LongTextLineEdit::updateGlyphsInView(int scroll, int width)
 // widened to whole pixels.
 QPainterPath LongTextLineEdit::selectionArea(QPoint topLeft, const QRect &contents) const
 {
+    // Qt also rounds the line's bottom up first: cut to the box and widened to whole pixels, each
+    // piece comes out the same without it.
     QRectF line = internals_.textLayout()->lineAt(0).naturalTextRect().translated(topLeft);
-    line.setBottom(qCeil(line.bottom()));
     line &= QRectF(contents);
     QPainterPath area;
     area.setFillRule(Qt::WindingFill);
