@@ -315,6 +315,13 @@ private slots:
         QTest::newRow("Latin and Han underlined as one line")
             << 0 << QStringLiteral("ni好ma中文") << Attributes{textFormat(0, 7, underlined()), preeditCursor(7)}
             << ThenThe::InputMethodGoesOn;
+        const QString longPreedit = QStringLiteral("中文") + QStringLiteral("zhongwen").repeated(6);
+        QTest::newRow("Han and Latin underlined as one line, the Han out of view")
+            << 0 << longPreedit << Attributes{textFormat(0, int(longPreedit.size()), underlined())}
+            << ThenThe::InputMethodGoesOn;
+        QTest::newRow("a Devanagari pre-edit, the cursor inside")
+            << middle << QStringLiteral("क्षमा") << Attributes{textFormat(0, 5, underlined()), preeditCursor(2)}
+            << ThenThe::InputMethodGoesOn;
         QTest::newRow("dashes reaching back over the name")
             << middle << QStringLiteral("wen")
             << Attributes{textFormat(-3000, 3003, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
