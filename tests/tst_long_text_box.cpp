@@ -5,6 +5,7 @@
 // The name box with a text too long for Qt's own paint to stay cheap: it looks as Qt's own box
 // would, to the pixel, wherever the cursor and the selection are, and a click lands where it
 // would land in Qt's own box.
+#include "picture_differences.h"
 #include "program_fixture.h"
 #include "runtime/widgets/long_text_line_edit.h"
 #include "steady_caret.h"
@@ -86,37 +87,11 @@ struct Keys {
     int times = 1;
 };
 
-// Where two pictures differ: the number of pixels and the first few of them, or nothing. With
-// LONG_TEXT_PICTURES set to a folder, both pictures are saved there, named by the test's row.
+// Where the box's picture differs from Qt's own box; LONG_TEXT_PICTURES names a folder to save
+// both in.
 QString differences(const QImage &ours, const QImage &qts)
 {
-    if (qEnvironmentVariableIsSet("LONG_TEXT_PICTURES")) {
-        const QString name =
-            QStringLiteral("%1-%2")
-                .arg(QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()))
-                .replace(QLatin1Char(' '), QLatin1Char('_'));
-        const QString folder = qEnvironmentVariable("LONG_TEXT_PICTURES");
-        ours.save(QStringLiteral("%1/%2-box.png").arg(folder, name));
-        qts.save(QStringLiteral("%1/%2-qt.png").arg(folder, name));
-    }
-    if (ours.size() != qts.size())
-        return QStringLiteral("the pictures differ in size");
-    int differing = 0;
-    QString where;
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            if (ours.pixel(x, y) == qts.pixel(x, y))
-                continue;
-            if (++differing <= 6) {
-                where += QStringLiteral(" (%1,%2) %3 for %4")
-                             .arg(x)
-                             .arg(y)
-                             .arg(ours.pixel(x, y), 6, 16)
-                             .arg(qts.pixel(x, y), 6, 16);
-            }
-        }
-    }
-    return differing ? QStringLiteral("%1 pixels differ from Qt's own box:%2").arg(differing).arg(where) : QString();
+    return pictureDifferences(ours, qts, "LONG_TEXT_PICTURES");
 }
 
 // What an input method sends while it composes: its pre-edit, with the formats of its segments
