@@ -253,26 +253,27 @@ private slots:
         QTest::addColumn<QString>("preedit");
         QTest::addColumn<QList<QInputMethodEvent::Attribute>>("attributes");
         QTest::addColumn<ThenThe>("then");
+        QTest::addColumn<QString>("committed");
         using Attributes = QList<QInputMethodEvent::Attribute>;
         const int middle = int(longText().size()) / 2;
         QTest::newRow("underlined, at the start")
             << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("underlined, in the middle")
             << middle << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("a highlighted segment and no cursor")
             << 0 << QStringLiteral("私の名前")
             << Attributes{textFormat(0, 2, highlighted()), textFormat(2, 2, underlined()), preeditCursor(0, false)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("a highlighted segment in the middle")
             << middle << QStringLiteral("私の名前")
             << Attributes{textFormat(0, 2, underlined()), textFormat(2, 2, highlighted()), preeditCursor(2)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("dashes and the cursor inside")
             << 0 << QStringLiteral("zhong wen")
             << Attributes{textFormat(0, 9, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTextCharFormat wavy = underlined(QTextCharFormat::WaveUnderline);
         wavy.setUnderlineColor(Qt::red);
         QTextCharFormat struck;
@@ -286,35 +287,39 @@ private slots:
         QTest::newRow("waves, colours, lines through and over")
             << 0 << QStringLiteral("abc déf ghi")
             << Attributes{textFormat(0, 3, wavy), textFormat(3, 5, struck), textFormat(8, 3, dotted), preeditCursor(5)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("Latin and Han underlined as one line")
             << 0 << QStringLiteral("ni好ma中文") << Attributes{textFormat(0, 7, underlined()), preeditCursor(7)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         const QString longPreedit = QStringLiteral("中文") + QStringLiteral("zhongwen").repeated(6);
         QTest::newRow("Han and Latin underlined as one line, the Han out of view")
             << 0 << longPreedit << Attributes{textFormat(0, int(longPreedit.size()), underlined())}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("a Devanagari pre-edit, the cursor inside")
             << middle << QStringLiteral("क्षमा") << Attributes{textFormat(0, 5, underlined()), preeditCursor(2)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("dashes reaching back over the name")
             << middle << QStringLiteral("wen")
             << Attributes{textFormat(-3000, 3003, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("a pending dead key")
             << 0 << QStringLiteral("´") << Attributes{textFormat(0, 1, underlined()), preeditCursor(1)}
-            << ThenThe::InputMethodGoesOn;
+            << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("no format") << 0 << QStringLiteral("abc") << Attributes{textFormat(0, 3, unformatted)}
-                                   << ThenThe::InputMethodGoesOn;
+                                   << ThenThe::InputMethodGoesOn << QString();
         QTest::newRow("dropped by a click right of it")
             << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
-            << ThenThe::ClickRightOfThePreedit;
+            << ThenThe::ClickRightOfThePreedit << QString();
         QTest::newRow("dropped by a click, with its cursor hidden")
             << 0 << QStringLiteral("私の名前") << Attributes{textFormat(0, 2, highlighted()), preeditCursor(0, false)}
-            << ThenThe::ClickRightOfThePreedit;
+            << ThenThe::ClickRightOfThePreedit << QString();
         QTest::newRow("dropped by Ctrl+A")
             << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
-            << ThenThe::SelectionOfAll;
+            << ThenThe::SelectionOfAll << QString();
+        // Text committed in the same event: the line is as tall as the committed conjunct.
+        QTest::newRow("a tall commit, the pre-edit going on")
+            << 0 << QStringLiteral("wen") << Attributes{textFormat(0, 3, underlined()), preeditCursor(3)}
+            << ThenThe::InputMethodGoesOn << QStringLiteral("क्ष्म्य");
     }
     void aPreeditLooksAsInQtsOwnBox()
     {
@@ -323,6 +328,7 @@ private slots:
         QFETCH(QString, preedit);
         QFETCH(QList<QInputMethodEvent::Attribute>, attributes);
         QFETCH(ThenThe, then);
+        QFETCH(QString, committed);
         QLineEdit *box = program->nameBox();
         QImage pictures[2];
         QString texts[2];
@@ -341,6 +347,7 @@ private slots:
             edit->grab();
             // As an input method sends it, to the object with the focus.
             QInputMethodEvent composing(preedit, attributes);
+            composing.setCommitString(committed);
             QCoreApplication::sendEvent(edit, &composing);
             edit->grab();
             if (then == ThenThe::ClickRightOfThePreedit)

@@ -538,11 +538,12 @@ qreal LaidOutLine::height() const
     return engine ? engine->lines.at(0).height().toReal() : 0;
 }
 
-int LaidOutLine::inkHeight() const
+LaidOutLine::Ink LaidOutLine::ink() const
 {
+    Ink ink;
     QTextEngine *engine = engineOf(layout_);
     if (!engine)
-        return 0;
+        return ink;
     // As QTextEngine::boundingBox measures the whole text, item by item, each from the glyphs
     // it holds; a glyph's ink depends only on the glyph, how high it is placed and whether it
     // is printed, so each of those is measured once.
@@ -550,8 +551,13 @@ int LaidOutLine::inkHeight() const
     QFixed below;
     QSet<quint64> seen;
     std::array<quint64, 4096> recent{};
-    for (int item = 0; item < engine->layoutData->items.size(); ++item) {
+    const qsizetype items = engine->layoutData->items.size();
+    for (int item = 0; item < items; ++item) {
         const QScriptItem &si = engine->layoutData->items.at(item);
+        if (item == items - 1) {
+            ink.beforeLastItem = qRound(height);
+            ink.lastItemStart = si.position;
+        }
         if (si.analysis.flags == QScriptAnalysis::Object || !si.num_glyphs)
             continue;
         const QGlyphLayout glyphs = engine->shapedGlyphs(&si);
@@ -584,7 +590,9 @@ int LaidOutLine::inkHeight() const
         height = std::max(height, metrics.height + below);
         below += metrics.yoff;
     }
-    return qRound(height);
+    ink.height = qRound(height);
+    ink.itemsKeepWithMore = !engine->layoutData->hasBidi;
+    return ink;
 }
 
 } // namespace Runtime

@@ -52,6 +52,7 @@ constexpr qreal flagSize = 4;
 LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), internals_(this)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        ++textRevision_;
         keepTheLineMeasurable();
         invalidateLayout();
         // Qt's undo history is empty after the text was set: no earlier text can come back then.
@@ -335,6 +336,7 @@ void LongTextLineEdit::changeEvent(QEvent *event)
     // A larger font may make the text wider than Qt can measure.
     if (event->type() == QEvent::FontChange)
         keepTheLineMeasurable();
+    ++textRevision_;
     invalidateLayout();
 }
 
@@ -381,11 +383,7 @@ void LongTextLineEdit::updateLaidOut()
         return;
     const LaidOutLine line(internals_.textLayout());
     laidOut_.runs = line.visualRuns();
-    // While an input method composes, Qt measures the text with its pre-edit put at the end and
-    // in the box's font, whatever the pre-edit's formats; it lays out the whole text again at each
-    // input-method event as it is, so the measure costs no more than that.
-    const QString preedit = internals_.preeditText();
-    laidOut_.inkHeight = preedit.isEmpty() ? line.inkHeight() : fontMetrics().boundingRect(text() + preedit).height();
+    laidOut_.inkHeight = inkHeight(line);
     laidOut_.lineHeight = line.height();
     laidOut_.direction = internals_.layoutDirection();
     laidOut_.revision = layoutRevision_;
@@ -402,6 +400,23 @@ void LongTextLineEdit::updateCursor()
     cursor_.selected =
         hasSelectedText() ? line.selectedSpans(selectionStart(), selectionEnd()) : QList<LaidOutLine::Span>();
     cursor_.revision = revision_;
+}
+
+// While an input method composes, Qt measures the text with its pre-edit put at the end, in the
+// box's font whatever the pre-edit's formats. Measured when nothing was composed, the text's ink
+// less its last piece holds, and only that piece is measured again with the pre-edit after it.
+int LongTextLineEdit::inkHeight(const LaidOutLine &line)
+{
+    const QString preedit = internals_.preeditText();
+    if (preedit.isEmpty()) {
+        textInk_ = {textRevision_, line.ink()};
+        return textInk_.ink.height;
+    }
+    const LaidOutLine::Ink &ink = textInk_.ink;
+    if (textInk_.revision != textRevision_ || !ink.itemsKeepWithMore)
+        return fontMetrics().boundingRect(text() + preedit).height();
+    const QString lastPiece = text().mid(ink.lastItemStart);
+    return std::max(ink.beforeLastItem, fontMetrics().boundingRect(lastPiece + preedit).height());
 }
 
 // The line of text in the box, as high as the font or as the text's ink if that is taller.

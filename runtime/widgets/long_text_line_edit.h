@@ -78,6 +78,7 @@ private:
 
     // The paint of a long text, in the order Qt's own paint goes.
     void paintLongText();
+    int inkHeight(const LaidOutLine &line);
     QRect lineArea(const QRect &contents, Qt::Alignment alignment) const;
     int horizontalScroll(int lineWidth, Qt::Alignment alignment) const;
     QPainterPath selectionArea(QPoint topLeft, const QRect &contents) const;
@@ -152,6 +153,8 @@ private:
     qsizetype longestUndoable_ = 0;
     quint64 revision_ = 0;
     quint64 layoutRevision_ = 0;
+    // Counts the changes of the text and of its font, which the ink of the text follows.
+    quint64 textRevision_ = 0;
     // The dark phase of the cursor's blink, which this box keeps itself for a long text: Qt's own
     // blink asks where the cursor stands in the whole line at every phase.
     bool cursorHidden_ = false;
@@ -160,6 +163,12 @@ private:
     bool inputMethodHidesCursor_ = false;
     QRect cursorArea_;
     LaidOut laidOut_;
+    // The ink of the text alone, as last measured while nothing was composed.
+    struct TextInk {
+        quint64 revision = ~quint64(0);
+        LaidOutLine::Ink ink;
+    };
+    TextInk textInk_;
     Cursor cursor_;
     InView inView_;
 };
