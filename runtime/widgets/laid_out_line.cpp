@@ -591,7 +591,6 @@ LaidOutLine::Ink LaidOutLine::ink() const
         below += metrics.yoff;
     }
     ink.height = qRound(height);
-    ink.itemsKeepWithMore = !engine->layoutData->hasBidi;
     return ink;
 }
 

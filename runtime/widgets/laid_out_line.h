@@ -78,13 +78,11 @@ public:
     // The height of the ink of the whole text, rounded, as the font's metrics measure a text. The
     // font's metrics measure each piece of one script and direction on its own, so that the
     // measure of the text with more after it takes the same pieces but the last, which the text
-    // after it may lengthen: the ink of the text before its last piece, and where that starts,
-    // hold unless the text has both directions, where what follows may change the pieces.
+    // after it may lengthen: the ink of the text before its last piece, and where that starts.
     struct Ink {
         int height = 0;
         int beforeLastItem = 0;
         int lastItemStart = 0;
-        bool itemsKeepWithMore = false;
     };
     Ink ink() const;
 

@@ -404,7 +404,8 @@ void LongTextLineEdit::updateCursor()
 
 // While an input method composes, Qt measures the text with its pre-edit put at the end, in the
 // box's font whatever the pre-edit's formats. Measured when nothing was composed, the text's ink
-// less its last piece holds, and only that piece is measured again with the pre-edit after it.
+// less its last piece holds, and only that piece is measured again with the pre-edit after it; a
+// text changed while composing is measured whole.
 int LongTextLineEdit::inkHeight(const LaidOutLine &line)
 {
     const QString preedit = internals_.preeditText();
@@ -413,7 +414,7 @@ int LongTextLineEdit::inkHeight(const LaidOutLine &line)
         return textInk_.ink.height;
     }
     const LaidOutLine::Ink &ink = textInk_.ink;
-    if (textInk_.revision != textRevision_ || !ink.itemsKeepWithMore)
+    if (textInk_.revision != textRevision_)
         return fontMetrics().boundingRect(text() + preedit).height();
     const QString lastPiece = text().mid(ink.lastItemStart);
     return std::max(ink.beforeLastItem, fontMetrics().boundingRect(lastPiece + preedit).height());
