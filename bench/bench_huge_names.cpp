@@ -15,7 +15,12 @@
 //                                            1,000,000-character name: each key's pre-edit and the
 //                                            commit, timed; idle CPU while the pre-edit shows
 //   bench_huge_names bare-compose SECONDS    the same with bare Qt
+//   bench_huge_names paints COUNT            COUNT whole paints of the focused box holding a
+//                                            1,000,000-character name, then as many while an input
+//                                            method's pre-edit shows in it; each run timed
+//   bench_huge_names bare-paints COUNT       the same with bare Qt
 //
+// Under callgrind, --toggle-collect='*paintsOf*' counts the instructions of the paints alone.
 // Each prints one line. Input goes through the window as a person gives it (QTest's QWindow
 // functions); each step is timed until the program has handled every event it led to and
 // painted. bench/huge_names runs them in a real X display with a window manager.
@@ -231,6 +236,35 @@ void compose(const Window &w, double seconds, const char *side)
                 right ? "" : " (the box went wrong)");
 }
 
+// Not inlined, so that callgrind can count the paints alone.
+[[gnu::noinline]] double paintsOf(QLineEdit *box, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        box->repaint();
+    return double(timer.nsecsElapsed()) / 1e6 / count;
+}
+
+void paints(const Window &w, int count, const char *side)
+{
+    w.focusTheBox(nameOf(1'000'000));
+    QTest::keyClick(w.handle(), Qt::Key_Home);
+    settle();
+    const double plain = paintsOf(w.box, count);
+    QTextCharFormat format;
+    format.setUnderlineStyle(QTextCharFormat::DashUnderline);
+    format.setBackground(QGuiApplication::palette().highlight());
+    const QString preedit = QStringLiteral("zhong wen");
+    QInputMethodEvent composing(
+        preedit, {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), QVariant::fromValue(QTextFormat(format))}});
+    QCoreApplication::sendEvent(w.box, &composing);
+    w.box->repaint();
+    const double withPreedit = paintsOf(w.box, count);
+    std::printf("%s paints of the focused box with 1,000,000 characters: %.2f ms each, %.2f ms with a pre-edit\n", side,
+                plain, withPreedit);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -248,6 +282,8 @@ int main(int argc, char **argv)
             std::printf("bare Qt idle CPU, 1,000,000 characters in the focused box: %.1f %%\n", idleCpu(seconds) * 100);
         } else if (std::strcmp(mode, "bare-compose") == 0) {
             compose(w, seconds, "bare Qt");
+        } else if (std::strcmp(mode, "bare-paints") == 0) {
+            paints(w, int(seconds), "bare Qt");
         } else {
             steps(w, seconds, "bare Qt");
         }
@@ -266,6 +302,8 @@ int main(int argc, char **argv)
         std::printf("program idle CPU, 1,000,000 characters in the focused box: %.1f %%\n", idleCpu(seconds) * 100);
     } else if (std::strcmp(mode, "compose") == 0) {
         compose(w, seconds, "program");
+    } else if (std::strcmp(mode, "paints") == 0) {
+        paints(w, int(seconds), "program");
     } else {
         steps(w, seconds, "program");
     }
