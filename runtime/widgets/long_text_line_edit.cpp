@@ -334,9 +334,10 @@ void LongTextLineEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     // A larger font may make the text wider than Qt can measure.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         keepTheLineMeasurable();
-    ++textRevision_;
+        ++textRevision_;
+    }
     invalidateLayout();
 }
 
