@@ -30,7 +30,7 @@ private slots:
         const QFontMetricsF metrics(clock->font());
         QString widest;
         for (int minute = 0; minute < 24 * 60; ++minute) {
-            const QString text = Runtime::timeText(Runtime::TimeOfDay{minute / 60, minute % 60, minute % 60});
+            const QString text = Runtime::localeTimeText(Runtime::TimeOfDay{minute / 60, minute % 60, minute % 60});
             if (metrics.horizontalAdvance(text) > metrics.horizontalAdvance(widest))
                 widest = text;
         }

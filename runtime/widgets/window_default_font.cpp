@@ -30,7 +30,7 @@ int widestDigit(const QFontMetricsF &metrics, int count, TimeOfDay (*time)(int d
     int widest = 0;
     qreal widestWidth = -1;
     for (int digit = 0; digit < count; ++digit) {
-        const qreal advance = metrics.horizontalAdvance(timeText(time(digit)));
+        const qreal advance = metrics.horizontalAdvance(localeTimeText(time(digit)));
         if (advance > widestWidth) {
             widest = digit;
             widestWidth = advance;
@@ -49,7 +49,7 @@ QStringList widestTimesOfDay(const QFontMetricsF &metrics)
     const int minute = tens * 10 + units;
     QStringList texts;
     for (int hour = 0; hour < 24; ++hour)
-        texts << timeText(TimeOfDay{hour, minute, minute});
+        texts << localeTimeText(TimeOfDay{hour, minute, minute});
     return texts;
 }
 
