@@ -55,17 +55,21 @@ QStringList widestTimesOfDay(const QFontMetricsF &metrics)
 
 } // namespace
 
-QFont windowDefaultFont(const QString &face, int timeOfDayWidth)
+QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom)
 {
     constexpr qreal latinSize = 7.5;
-    constexpr qreal smallestSize = 5;
-    QFont font(face);
-    font.setPointSizeF(latinSize);
-    if (timeOfDayWidth <= 0)
+    constexpr qreal smallestLegibleSize = 6;
+    const auto sized = [&](qreal points) {
+        QFont font(faceAt(points));
+        font.setPointSizeF(points);
+        return font;
+    };
+    QFont font = sized(latinSize);
+    if (timeOfDayRoom <= 0)
         return font;
     const QStringList texts = widestTimesOfDay(QFontMetricsF(font));
-    while (font.pointSizeF() > smallestSize && widestAdvance(QFontMetricsF(font), texts) > timeOfDayWidth)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > smallestLegibleSize && widestAdvance(QFontMetricsF(font), texts) > timeOfDayRoom)
+        font = sized(font.pointSizeF() - 0.25);
     return font;
 }
 
