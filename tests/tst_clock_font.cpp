@@ -93,10 +93,12 @@ private slots:
 
         const QImage window = program->window()->grab().toImage();
         const qreal scale = window.devicePixelRatio();
+        // Ink: clearly darker than the window's background, which its top left corner shows.
+        const int background = qGray(window.pixel(0, 0));
         const auto inked = [&](int fromX, int toX) {
             for (int y = qRound(clock->y() * scale); y < qRound((clock->y() + clock->height()) * scale); ++y)
                 for (int x = qRound(fromX * scale); x < qRound(toX * scale); ++x)
-                    if (qGray(window.pixel(x, y)) < 128)
+                    if (qGray(window.pixel(x, y)) < background - 64)
                         return true;
             return false;
         };

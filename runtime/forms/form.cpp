@@ -130,7 +130,7 @@ void Form::setUpWindow()
     window_->setWindowTitle(toQString(description.caption));
     window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
     window_->setFont(windowDefaultFont([](qreal points) { return drawableFace(windowFace(), points, QFont::Normal); },
-                                       defaultFontRoom()));
+                                       defaultFontRoom(), smallestLegiblePoints()));
     // The layout does not follow the window: the frame keeps the client area at its stored size.
     window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     window_->setWindowFlags(fixedSizeWindowFlags());

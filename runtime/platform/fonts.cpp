@@ -31,4 +31,10 @@ QString drawableFace(const QString &face, qreal, int)
     return face;
 }
 
+// 8 pixels at 96 dpi: FreeType fits the faces' letters to whole pixels down to that size.
+qreal smallestLegiblePoints()
+{
+    return 6;
+}
+
 } // namespace Runtime

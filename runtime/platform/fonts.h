@@ -23,4 +23,7 @@ void substituteFormFaces();
 // first of its stand-ins that it has. The face's own name where it has none of them.
 QString drawableFace(const QString &face, qreal points, int weight);
 
+// The smallest size, in points, at which this system draws the window's default face legibly.
+qreal smallestLegiblePoints();
+
 } // namespace Runtime

@@ -88,4 +88,12 @@ QString drawableFace(const QString &face, qreal points, int weight)
     return face;
 }
 
+// 9 pixels at 96 dpi. Windows draws a face at a whole number of pixels, and smaller than 9 it draws
+// Liberation Sans, the stand-in under Wine, as the face's own table of sizes asks: not fitted to
+// the pixels, in a faint grey.
+qreal smallestLegiblePoints()
+{
+    return 6.75;
+}
+
 } // namespace Runtime

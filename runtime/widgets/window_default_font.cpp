@@ -55,10 +55,9 @@ QStringList widestTimesOfDay(const QFontMetricsF &metrics)
 
 } // namespace
 
-QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom)
+QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom, qreal smallestLegible)
 {
     constexpr qreal latinSize = 7.5;
-    constexpr qreal smallestLegibleSize = 6;
     const auto sized = [&](qreal points) {
         QFont font(faceAt(points));
         font.setPointSizeF(points);
@@ -68,7 +67,7 @@ QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom)
     if (timeOfDayRoom <= 0)
         return font;
     const QStringList texts = widestTimesOfDay(QFontMetricsF(font));
-    while (font.pointSizeF() > smallestLegibleSize && widestAdvance(QFontMetricsF(font), texts) > timeOfDayRoom)
+    while (font.pointSizeF() > smallestLegible && widestAdvance(QFontMetricsF(font), texts) > timeOfDayRoom)
         font = sized(font.pointSizeF() - 0.25);
     return font;
 }

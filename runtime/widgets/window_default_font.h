@@ -18,9 +18,9 @@ using FaceAtSize = std::function<QString(qreal points)>;
 // the button captions and a twelve-hour time of day fit their boxes in the Latin locales. Where
 // `timeOfDayRoom` is given and the widest time of day in the user's time format (its own signs,
 // in the fonts that hold its script) is wider, the size goes down in quarter points until it
-// fits, but no lower than 6 points, 8 pixels at 96 dpi: smaller, the letters of the captions run
+// fits, but no lower than `smallestLegible` points, below which the captions' letters run
 // together. A time of day too wide even then is cut at its label's edge, as the window cuts any
 // text wider than its control.
-QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom);
+QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom, qreal smallestLegible);
 
 } // namespace Runtime
