@@ -68,5 +68,13 @@ set(windows_zip ${PROJECT_BINARY_DIR}/${PROGRAM_NAME}-${PROJECT_VERSION}-windows
 add_test(NAME windows_version_record
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-version-record ${windows_zip}
           ${PROJECT_BINARY_DIR}/packaging/${PROGRAM_NAME}.ico)
-add_test(NAME windows_zip_under_wine COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/zip_under_wine ${windows_zip})
-set_tests_properties(windows_version_record windows_zip_under_wine PROPERTIES LABELS windows)
+set_tests_properties(windows_version_record PROPERTIES LABELS windows)
+# At Wine's 96, 144 and 192 dpi with Wine's faces, and once without them.
+foreach(run IN ITEMS "dpi96:RUN_UNDER_WINE_DPI=96" "dpi144:RUN_UNDER_WINE_DPI=144" "dpi192:RUN_UNDER_WINE_DPI=192"
+               "no_wine_fonts:RUN_UNDER_WINE_FONTS=none")
+  string(REPLACE ":" ";" run "${run}")
+  list(GET run 0 suffix)
+  list(GET run 1 setting)
+  add_test(NAME windows_zip_under_wine.${suffix} COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/windows/zip_under_wine ${windows_zip})
+  set_tests_properties(windows_zip_under_wine.${suffix} PROPERTIES LABELS windows ENVIRONMENT "${setting}")
+endforeach()

@@ -59,11 +59,13 @@ QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
 
 // The frame of a window whose layout does not follow its size: a title with the system menu,
 // minimize and close, and no maximize. Window managers that read the flags (the Motif hints on
-// X11) then offer no maximize button.
+// X11) then offer no maximize button. On Windows the frame is a fixed one, with no sizing border:
+// a window that Windows thinks can be sized is maximized and sized by the window manager under
+// Wine, onto a black margin beyond its client area. Other systems ignore that hint.
 Qt::WindowFlags fixedSizeWindowFlags()
 {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 QFont fontFor(const FontDescription &description, const QFont &windowFont)
