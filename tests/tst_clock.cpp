@@ -141,7 +141,8 @@ private slots:
         QFETCH(TimeOfDay, after);
         RunningProgram program;
         TestClock clock(program, before);
-        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::localeTimeText(before), Wait::windowSystemMs);
+        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::localeTimeText(before),
+                                  Wait::windowSystemMs);
 
         const FirstRefreshAfterSet firstRefresh(clock, program.label(lblhora));
         clock.set(after);
@@ -251,7 +252,8 @@ private slots:
 
         // The program goes on: the clock runs again, no second box opens, the list takes a name.
         clock.set({14, 0, 0});
-        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::localeTimeText({14, 0, 0}), Wait::windowSystemMs);
+        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::localeTimeText({14, 0, 0}),
+                                  Wait::windowSystemMs);
         QVERIFY(program.window()->isVisible());
         QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(program.untrappedErrors() - reportedBefore, failingWrites);

@@ -48,8 +48,8 @@ TimeOfDay systemTimeOfDay()
 TimeFormat::TimeFormat()
 {
     Settings settings{nl_langinfo(T_FMT)};
-    settings.namesZone = settings.format.find("%Z") != std::string::npos
-                         || settings.format.find("%z") != std::string::npos;
+    settings.namesZone =
+        settings.format.find("%Z") != std::string::npos || settings.format.find("%z") != std::string::npos;
     settings.narrowIsUtf8 = std::strcmp(timeCodeset(), "UTF-8") == 0;
     settings_ = std::make_unique<const Settings>(std::move(settings));
 }

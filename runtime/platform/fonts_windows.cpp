@@ -51,7 +51,9 @@ int CALLBACK considerFont(const LOGFONTW *, const TEXTMETRICW *metrics, DWORD ty
 {
     auto &asked = *reinterpret_cast<Search *>(search);
     const bool bitmap = type & RASTER_FONTTYPE;
-    if (!bitmap || (metrics->tmHeight - metrics->tmInternalLeading == asked.pixels && metrics->tmWeight == asked.weight))
+    const bool holdsTheSize = metrics->tmHeight - metrics->tmInternalLeading == asked.pixels;
+    const bool holdsTheWeight = metrics->tmWeight == asked.weight;
+    if (!bitmap || (holdsTheSize && holdsTheWeight))
         asked.drawable = true;
     // Zero ends the search.
     return asked.drawable ? 0 : 1;
