@@ -18,7 +18,7 @@
 #include "runtime/app/application.h"
 #include "runtime/forms/form.h"
 #include "runtime/program/program.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -189,7 +189,7 @@ int main(int argc, char **argv)
 {
     const char *mode = argc > 1 ? argv[1] : "steps";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
-    const Runtime::Application application(Startup::programDescription);
+    const Runtime::Application application(Startup::thisProgramDescription);
 
     if (std::strncmp(mode, "bare-", 5) == 0) {
         Bare bare;
@@ -204,7 +204,7 @@ int main(int argc, char **argv)
         return 0;
     }
 
-    Runtime::Program program(Startup::programDescription);
+    Runtime::Program program(Startup::thisProgramDescription);
     program.start();
     const Window w = viewOf(program);
     w.show();

@@ -12,11 +12,6 @@ namespace Runtime {
 
 namespace {
 
-bool sameError(const RuntimeError &a, const RuntimeError &b)
-{
-    return a.status() == b.status() && a.control() == b.control() && a.operation() == b.operation();
-}
-
 // Holds a flag up for its own life, so that a box that fails to open (memory running out as it
 // is made) does not leave the report believing one is open, counting every later error unseen.
 class Raised {
@@ -49,7 +44,7 @@ void UntrappedErrorReport::take(const RuntimeError &error)
 // otherwise reopen the box at once, and the window could never be used again.
 bool UntrappedErrorReport::noteRepeat(const RuntimeError &error)
 {
-    if (!lastShown_ || !sameError(error, *lastShown_))
+    if (!lastShown_ || error != *lastShown_)
         return false;
     if (boxOpen_)
         lastShownRepeats_ = true;

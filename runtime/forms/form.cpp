@@ -25,8 +25,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Runtime {
 
@@ -88,7 +90,11 @@ std::unique_ptr<Control> makeControl(Form &form, const ControlDescription &descr
     case ControlKind::ListBox: return std::make_unique<ListBox>(form, description, parent);
     case ControlKind::Timer: return std::make_unique<Timer>(form, description, parent);
     }
-    return nullptr;
+    // Only a kind added to ControlKind without a class here gets this far (the compiler warns at
+    // the switch): the window cannot be built, and the program stops saying which control it is.
+    qFatal("The control %.*s of the form is of a kind that the run time cannot make", int(description.name.size()),
+           description.name.data());
+    std::abort(); // qFatal has ended the program already
 }
 
 } // namespace
