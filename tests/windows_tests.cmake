@@ -55,6 +55,19 @@ add_executable(tst_untrapped_error_report tst_untrapped_error_report.cpp)
 target_link_libraries(tst_untrapped_error_report PRIVATE runtime Qt6::Test)
 add_windows_test(tst_untrapped_error_report tst_untrapped_error_report "")
 
+# The program's own lines on standard error, written to a file and to a console of the test's own.
+add_executable(tst_standard_error tst_standard_error.cpp)
+target_link_libraries(tst_standard_error PRIVATE runtime_core Qt6::Test)
+add_windows_test(tst_standard_error tst_standard_error "")
+
+# Where the DLLs loaded by name come from, with a DLL planted beside the test.
+add_library(planted_library SHARED planted_library.cpp)
+set_target_properties(planted_library PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+add_executable(tst_library_search_windows tst_library_search_windows.cpp)
+target_link_libraries(tst_library_search_windows PRIVATE test_support)
+add_dependencies(tst_library_search_windows planted_library)
+add_windows_test(tst_library_search_windows tst_library_search_windows "")
+
 # The time text in the user's locale.
 add_executable(tst_time_text_windows tst_time_text_windows.cpp)
 target_link_libraries(tst_time_text_windows PRIVATE test_support)
@@ -62,12 +75,13 @@ foreach(locale es_ES en_US ja_JP)
   add_windows_test(tst_time_text_windows.${locale} tst_time_text_windows "LANG=${locale}.UTF-8;USER_LOCALE=${locale}")
 endforeach()
 
-# The executable from the zip that tools/build-windows writes: its version record and icon read
-# back, and the program under Wine as a user runs it.
+# The executable from the zip that tools/build-windows writes: its version record, icon, manifest
+# and protections read back, and the program under Wine as a user runs it.
 set(windows_zip ${PROJECT_BINARY_DIR}/${PROGRAM_NAME}-${PROJECT_VERSION}-windows-x86_64.zip)
 add_test(NAME windows_version_record
   COMMAND /usr/bin/python3 ${CMAKE_CURRENT_SOURCE_DIR}/windows/check-version-record ${windows_zip}
-          ${PROJECT_BINARY_DIR}/packaging/${PROGRAM_NAME}.ico)
+          ${PROJECT_BINARY_DIR}/packaging/${PROGRAM_NAME}.ico ${PROJECT_SOURCE_DIR}/packaging/windows_manifest.xml
+          ${PROJECT_SOURCE_DIR}/packaging/copyright $<TARGET_FILE:${PROGRAM_NAME}> ${CMAKE_NM})
 set_tests_properties(windows_version_record PROPERTIES LABELS windows)
 # At Wine's 96, 144 and 192 dpi with Wine's faces, and once without them.
 foreach(run IN ITEMS "dpi96:RUN_UNDER_WINE_DPI=96" "dpi144:RUN_UNDER_WINE_DPI=144" "dpi192:RUN_UNDER_WINE_DPI=192"

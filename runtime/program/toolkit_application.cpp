@@ -5,6 +5,7 @@
 #include "runtime/program/toolkit_application.h"
 
 #include "runtime/core/runtime_error.h"
+#include "runtime/core/standard_error.h"
 #include "runtime/core/untrapped_error_report.h"
 #include "runtime/widgets/long_text_line_edit.h"
 
@@ -44,10 +45,8 @@ void ToolkitApplication::restoreTextBox(QObject *receiver) noexcept
         if (auto *box = dynamic_cast<LongTextLineEdit *>(object)) {
             if (box->restoreLastGoodState())
                 return;
-            std::fputs("Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de texto a como "
-                       "estaba; el programa termina (0x8007000E).\n",
-                       stderr);
-            std::fflush(stderr);
+            writeStandardErrorLine("Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de "
+                                   "texto a como estaba; el programa termina (0x8007000E).");
             std::_Exit(EXIT_FAILURE);
         }
     }
@@ -69,8 +68,7 @@ void ToolkitApplication::reportOutOfMemory(const QObject *receiver) noexcept
     } catch (...) {
         // Too little memory even to report it: a fixed line, which needs none.
     }
-    std::fputs("Error en tiempo de ejecución: no quedó memoria libre para tratar un evento (0x8007000E).\n", stderr);
-    std::fflush(stderr);
+    writeStandardErrorLine("Error en tiempo de ejecución: no quedó memoria libre para tratar un evento (0x8007000E).");
 }
 
 } // namespace Runtime
