@@ -68,7 +68,7 @@ int main(int argc, char **argv)
     const Runtime::Handler handler = timerHandler();
 
     QLabel bare;
-    bare.setText(Runtime::timeText(Runtime::Time(window)));
+    bare.setText(Runtime::localeTimeText(Runtime::Time(window)));
     const QString text = bare.text();
 
     if (counting) {

@@ -194,7 +194,7 @@ Runtime::TimeOfDay TestClock::read()
 
 QString TestClock::textOfReading(int n)
 {
-    return Runtime::timeText(timeOfReading(n));
+    return Runtime::localeTimeText(timeOfReading(n));
 }
 
 struct ModalBoxWatcher::Poller {
