@@ -11,28 +11,40 @@
 //                                            list's next paint, a scroll to the name's end and its
 //                                            removal, each timed; then idle CPU for SECONDS
 //   bench_huge_names bare-steps SECONDS      the same steps with bare Qt
+//   bench_huge_names compose SECONDS         an input method composing at the start of a
+//                                            1,000,000-character name: each key's pre-edit and the
+//                                            commit, timed; idle CPU while the pre-edit shows
+//   bench_huge_names bare-compose SECONDS    the same with bare Qt
+//   bench_huge_names paints COUNT            COUNT whole paints of the focused box holding a
+//                                            1,000,000-character name, then as many while an input
+//                                            method's pre-edit shows in it; each run timed
+//   bench_huge_names bare-paints COUNT       the same with bare Qt
 //
+// Under callgrind, --toggle-collect='*paintsOf*' counts the instructions of the paints alone.
 // Each prints one line. Input goes through the window as a person gives it (QTest's QWindow
 // functions); each step is timed until the program has handled every event it led to and
 // painted. bench/huge_names runs them in a real X display with a window manager.
 #include "runtime/app/application.h"
 #include "runtime/forms/form.h"
 #include "runtime/program/program.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QWindow>
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -183,13 +195,83 @@ void steps(const Window &w, double seconds, const char *side)
                 side, paste, add, paint, scroll, remove, idle * 100, right ? "" : " (the list or box went wrong)");
 }
 
+// What a pinyin engine sends while "zhongwen" is typed: at each key the pre-edit so far, dashed and
+// highlighted, its cursor at its start; then the commit of its first candidate.
+void compose(const Window &w, double seconds, const char *side)
+{
+    w.focusTheBox(nameOf(1'000'000));
+    QTest::keyClick(w.handle(), Qt::Key_Home);
+    settle();
+    QTextCharFormat format;
+    format.setUnderlineStyle(QTextCharFormat::DashUnderline);
+    format.setBackground(QGuiApplication::palette().highlight());
+    format.setForeground(QGuiApplication::palette().highlightedText());
+    QList<double> keys;
+    QString preedit;
+    for (const QChar key : QStringLiteral("zhongwen")) {
+        preedit += key;
+        if (preedit == QStringLiteral("zhongw"))
+            preedit.insert(5, QLatin1Char(' '));
+        const QList<QInputMethodEvent::Attribute> attributes{
+            {QInputMethodEvent::TextFormat, 0, int(preedit.size()), QVariant::fromValue(QTextFormat(format))},
+            {QInputMethodEvent::Cursor, 0, 1}};
+        QInputMethodEvent composing(preedit, attributes);
+        keys.append(millisecondsOf([&] {
+            QCoreApplication::sendEvent(w.box, &composing);
+            w.box->repaint();
+        }));
+    }
+    const double idle = idleCpu(seconds);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("中文"));
+    const double committed = millisecondsOf([&] {
+        QCoreApplication::sendEvent(w.box, &commit);
+        w.box->repaint();
+    });
+    std::sort(keys.begin(), keys.end());
+    const bool right = w.box->text().startsWith(QStringLiteral("中文Ñandú"));
+    std::printf("%s composing at the start of 1,000,000 characters: a key %.1f ms (median of %d, slowest %.1f ms), "
+                "the commit %.1f ms; idle CPU while the pre-edit shows %.1f %%%s\n",
+                side, keys.at(keys.size() / 2), int(keys.size()), keys.back(), committed, idle * 100,
+                right ? "" : " (the box went wrong)");
+}
+
+// Not inlined, so that callgrind can count the paints alone.
+[[gnu::noinline]] double paintsOf(QLineEdit *box, int count)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < count; ++i)
+        box->repaint();
+    return double(timer.nsecsElapsed()) / 1e6 / count;
+}
+
+void paints(const Window &w, int count, const char *side)
+{
+    w.focusTheBox(nameOf(1'000'000));
+    QTest::keyClick(w.handle(), Qt::Key_Home);
+    settle();
+    const double plain = paintsOf(w.box, count);
+    QTextCharFormat format;
+    format.setUnderlineStyle(QTextCharFormat::DashUnderline);
+    format.setBackground(QGuiApplication::palette().highlight());
+    const QString preedit = QStringLiteral("zhong wen");
+    QInputMethodEvent composing(
+        preedit, {{QInputMethodEvent::TextFormat, 0, int(preedit.size()), QVariant::fromValue(QTextFormat(format))}});
+    QCoreApplication::sendEvent(w.box, &composing);
+    w.box->repaint();
+    const double withPreedit = paintsOf(w.box, count);
+    std::printf("%s paints of the focused box with 1,000,000 characters: %.2f ms each, %.2f ms with a pre-edit\n", side,
+                plain, withPreedit);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     const char *mode = argc > 1 ? argv[1] : "steps";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 10;
-    const Runtime::Application application(Startup::programDescription);
+    const Runtime::Application application(Startup::thisProgramDescription);
 
     if (std::strncmp(mode, "bare-", 5) == 0) {
         Bare bare;
@@ -198,13 +280,17 @@ int main(int argc, char **argv)
         if (std::strcmp(mode, "bare-idle-million") == 0) {
             w.focusTheBox(nameOf(1'000'000));
             std::printf("bare Qt idle CPU, 1,000,000 characters in the focused box: %.1f %%\n", idleCpu(seconds) * 100);
+        } else if (std::strcmp(mode, "bare-compose") == 0) {
+            compose(w, seconds, "bare Qt");
+        } else if (std::strcmp(mode, "bare-paints") == 0) {
+            paints(w, int(seconds), "bare Qt");
         } else {
             steps(w, seconds, "bare Qt");
         }
         return 0;
     }
 
-    Runtime::Program program(Startup::programDescription);
+    Runtime::Program program(Startup::thisProgramDescription);
     program.start();
     const Window w = viewOf(program);
     w.show();
@@ -214,6 +300,10 @@ int main(int argc, char **argv)
     } else if (std::strcmp(mode, "idle-million") == 0) {
         w.focusTheBox(nameOf(1'000'000));
         std::printf("program idle CPU, 1,000,000 characters in the focused box: %.1f %%\n", idleCpu(seconds) * 100);
+    } else if (std::strcmp(mode, "compose") == 0) {
+        compose(w, seconds, "program");
+    } else if (std::strcmp(mode, "paints") == 0) {
+        paints(w, int(seconds), "program");
     } else {
         steps(w, seconds, "program");
     }

@@ -18,7 +18,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/forms/listbox.h"
 #include "runtime/program/program.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -61,7 +61,7 @@ double median(std::vector<double> values)
 
 Runtime::Handler clickHandlerOf(std::string_view control)
 {
-    for (const Runtime::Binding &binding : Startup::programDescription.bindings) {
+    for (const Runtime::Binding &binding : Startup::thisProgramDescription.bindings) {
         if (binding.control == control && binding.event == Runtime::Event::Click)
             return binding.handler;
     }
@@ -78,7 +78,7 @@ void select(QListWidget *list, int row)
 }
 
 struct Program {
-    Runtime::Program running{Startup::programDescription};
+    Runtime::Program running{Startup::thisProgramDescription};
     Runtime::Form &form = running.form();
     QLineEdit *box = qobject_cast<QLineEdit *>(form.find("txtnombre")->widget());
     QListWidget *list = qobject_cast<QListWidget *>(form.find("List1")->widget());
@@ -164,7 +164,7 @@ int main(int argc, char **argv)
     const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     verbose = qEnvironmentVariableIsSet("BENCH_VERBOSE");
 
-    const Runtime::Application application(Startup::programDescription);
+    const Runtime::Application application(Startup::thisProgramDescription);
 
     Program program;
     program.running.start();

@@ -13,7 +13,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/program/program.h"
 #include "runtime/program/time.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ namespace {
 
 Runtime::Handler timerHandler()
 {
-    for (const Runtime::Binding &binding : Startup::programDescription.bindings) {
+    for (const Runtime::Binding &binding : Startup::thisProgramDescription.bindings) {
         if (binding.control == MainWindow::Timer1 && binding.event == Runtime::Event::Timer)
             return binding.handler;
     }
@@ -61,14 +61,14 @@ int main(int argc, char **argv)
 {
     const bool counting = argc > 1 && std::strcmp(argv[1], "count") == 0;
     const long iterations = argc > 2 ? std::atol(argv[2]) : 2'000'000;
-    const Runtime::Application application(Startup::programDescription);
-    Runtime::Program program(Startup::programDescription);
+    const Runtime::Application application(Startup::thisProgramDescription);
+    Runtime::Program program(Startup::thisProgramDescription);
     program.start();
     Runtime::Form &window = program.form();
     const Runtime::Handler handler = timerHandler();
 
     QLabel bare;
-    bare.setText(Runtime::timeText(Runtime::Time(window)));
+    bare.setText(Runtime::localeTimeText(Runtime::Time(window)));
     const QString text = bare.text();
 
     if (counting) {

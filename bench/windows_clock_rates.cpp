@@ -10,7 +10,7 @@
 #include "runtime/app/application.h"
 #include "runtime/platform/kernel_timer.h"
 #include "runtime/program/program.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -54,7 +54,7 @@ int main(int argc, char **argv)
 {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     const int seconds = argc > 2 ? std::atoi(argv[2]) : 5;
-    const Runtime::Application application(Startup::programDescription);
+    const Runtime::Application application(Startup::thisProgramDescription);
     std::map<std::string, std::vector<double>> rates;
     int count = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
         rates["program, clock refreshes"].push_back(ticksPerSecond(
             seconds,
             [&] {
-                program = std::make_unique<Runtime::Program>(Startup::programDescription);
+                program = std::make_unique<Runtime::Program>(Startup::thisProgramDescription);
                 program->clock().setReader([&count] {
                     ++count;
                     return Runtime::systemTimeOfDay();

@@ -9,7 +9,7 @@
 // model of the two commands says (tests/name_list_actions.h, shared with tst_list_model); a
 // difference aborts with the action that showed it.
 #include "runtime/app/application.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 #include "tests/name_list_actions.h"
 #include "tests/program_fixture.h"
 
@@ -65,7 +65,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     // The application is made once, as the program makes it, on the offscreen platform. It is
     // never destroyed: at exit Qt's own statics go first.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    static const auto *application = new Runtime::Application(Startup::programDescription);
+    static const auto *application = new Runtime::Application(Startup::thisProgramDescription);
     Q_UNUSED(application);
     return 0;
 }

@@ -49,8 +49,13 @@ inline constexpr std::array form1Controls{
 
 extern const char *const form1IconXpm[];
 
-inline constexpr Runtime::FormDescription form1Description{
-    Form1, u"Agregar y borrar Items", 5550, 4575, form1Controls, form1IconXpm, lblhora};
+inline constexpr Runtime::FormDescription form1Description{.name = Form1,
+                                                           .caption = u"Agregar y borrar Items",
+                                                           .clientWidth = 5550,
+                                                           .clientHeight = 4575,
+                                                           .controls = form1Controls,
+                                                           .iconXpm = form1IconXpm,
+                                                           .defaultFontFitsTimeIn = lblhora};
 
 static_assert(Runtime::FormChecks::namesAreUnique(form1Controls));
 static_assert(Runtime::FormChecks::tabIndexesAreDistinct(form1Controls));

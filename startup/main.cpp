@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "runtime/app/thunrtmain.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 int main()
 {
-    Runtime::ThunRTMain(Startup::programDescription);
+    Runtime::ThunRTMain(Startup::thisProgramDescription);
 }

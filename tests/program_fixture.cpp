@@ -7,7 +7,7 @@
 #include "mainwindow/form1_description.h"
 #include "runtime/forms/control.h"
 #include "runtime/platform/kernel_timer.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 #include "user_input.h"
 #include "window_system_waits.h"
 
@@ -24,7 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
-RunningProgram::RunningProgram(Start when) : program_(std::make_unique<Runtime::Program>(Startup::programDescription))
+RunningProgram::RunningProgram(Start when)
+    : program_(std::make_unique<Runtime::Program>(Startup::thisProgramDescription))
 {
     if (when == Start::Now)
         start();
@@ -184,7 +185,7 @@ Runtime::TimeOfDay TestClock::read()
 
 QString TestClock::textOfReading(int n)
 {
-    return Runtime::timeText(timeOfReading(n));
+    return Runtime::localeTimeText(timeOfReading(n));
 }
 
 struct ModalBoxWatcher::Poller {

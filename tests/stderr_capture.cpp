@@ -29,7 +29,7 @@ QStringList StderrCapture::lines()
     restore();
     QFile read(file_.fileName());
     read.open(QIODevice::ReadOnly);
-    return QString::fromLocal8Bit(read.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    return QString::fromUtf8(read.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QStringList StderrCapture::reportLines()

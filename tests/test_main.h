@@ -5,7 +5,7 @@
 #pragma once
 
 #include "runtime/app/application.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QTest>
 
@@ -14,7 +14,7 @@
 #define PROGRAM_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        const Runtime::Application application(Startup::programDescription);                                           \
+        const Runtime::Application application(Startup::thisProgramDescription);                                       \
         TestClass test;                                                                                                \
         return QTest::qExec(&test, argc, argv);                                                                        \
     }

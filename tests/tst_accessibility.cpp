@@ -258,10 +258,9 @@ private slots:
         QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Ana Luisa"));
     }
 
-    // A screen reader asks the box for the character, word, sentence or line at, before and after
-    // an offset, at every caret move. The box answers as Qt's own line edit does for the same text
-    // and caret, with a short text and with one longer than the box reads whole (such answers
-    // come from the text around the offset).
+    // The box's state, selection and editing as a screen reader finds them, as in Qt's own line
+    // edit holding the same text, short and longer than the box reads whole. Its answers to the
+    // text questions (the word at an offset and the like) are tst_accessibility_text's.
     void nameBoxReadsLikeALineEdit_data()
     {
         QTest::addColumn<QString>("text");
@@ -288,50 +287,10 @@ private slots:
         QCOMPARE(box->text(QAccessible::Value), qtOwn->text(QAccessible::Value));
         QCOMPARE(box->state().editable, qtOwn->state().editable);
         QCOMPARE(box->state().selectableText, qtOwn->state().selectableText);
-
-        const int size = int(text.size());
-        const int emoji = int(text.indexOf(QStringLiteral("😀")));
-        const int middle = size / 2;
-        const QList<int> offsets{-3,         -2,       -1,        0,         1,          4,
-                                 5,          emoji,    emoji + 1, emoji + 2, middle - 1, middle,
-                                 middle + 1, size - 2, size - 1,  size,      size + 1};
-        const QList<QAccessible::TextBoundaryType> boundaries{QAccessible::CharBoundary,      QAccessible::WordBoundary,
-                                                              QAccessible::SentenceBoundary,  QAccessible::LineBoundary,
-                                                              QAccessible::ParagraphBoundary, QAccessible::NoBoundary};
-        for (const int caret : {0, middle, size}) {
+        for (const int caret : {0, int(text.size()) / 2, int(text.size())}) {
             ours->setCursorPosition(caret);
             theirs->setCursorPosition(caret);
             QCOMPARE(ours->cursorPosition(), theirs->cursorPosition());
-            for (const QAccessible::TextBoundaryType boundary : boundaries) {
-                for (const int offset : offsets) {
-                    using Ask =
-                        QString (QAccessibleTextInterface::*)(int, QAccessible::TextBoundaryType, int *, int *) const;
-                    for (const Ask ask : {Ask(&QAccessibleTextInterface::textBeforeOffset),
-                                          Ask(&QAccessibleTextInterface::textAtOffset),
-                                          Ask(&QAccessibleTextInterface::textAfterOffset)}) {
-                        int ourStart = 0, ourEnd = 0, theirStart = 0, theirEnd = 0;
-                        const QString ourAnswer = (ours->*ask)(offset, boundary, &ourStart, &ourEnd);
-                        // Qt's own never returns from the sentence at the end of the text; the box
-                        // answers with the last sentence, as Qt does for the last word.
-                        const int at = offset == -2 ? caret : offset == -1 ? size : offset;
-                        const bool qtHangs = ask == Ask(&QAccessibleTextInterface::textAtOffset)
-                                             && boundary == QAccessible::SentenceBoundary && at == size;
-                        const QString theirAnswer =
-                            (theirs->*ask)(qtHangs ? size - 1 : offset, boundary, &theirStart, &theirEnd);
-                        const QString where = QStringLiteral("caret %1, boundary %2, offset %3")
-                                                  .arg(caret)
-                                                  .arg(int(boundary))
-                                                  .arg(offset);
-                        QVERIFY2(ourAnswer == theirAnswer && ourStart == theirStart && ourEnd == theirEnd,
-                                 qPrintable(where
-                                            + QStringLiteral(": %1-%2 against %3-%4")
-                                                  .arg(ourStart)
-                                                  .arg(ourEnd)
-                                                  .arg(theirStart)
-                                                  .arg(theirEnd)));
-                    }
-                }
-            }
         }
 
         // Selection and editing by the screen reader, the same way.
@@ -477,7 +436,8 @@ private slots:
             UserInput::press(menu, Qt::Key_Escape);
         });
         // What the toolkit makes of the menu key.
-        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center());
+        QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(),
+                                  box->mapToGlobal(box->rect().center()));
         QApplication::sendEvent(box, &menuKey);
         QTRY_VERIFY2_WITH_TIMEOUT(opened, "the box's menu did not open", Wait::windowSystemMs);
         QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activePopupWidget(), "the box's menu did not close",

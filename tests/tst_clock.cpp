@@ -101,7 +101,7 @@ private slots:
         program.start();
         QVERIFY2(QTest::qWaitForWindowExposed(program.window(), Wait::windowSystemMs), "the window was not shown");
         QTRY_VERIFY2_WITH_TIMEOUT(sight.whenFirstPainted, "the clock was never painted", Wait::windowSystemMs);
-        const QString time = Runtime::timeText({13, 45, 12});
+        const QString time = Runtime::localeTimeText({13, 45, 12});
         QCOMPARE(sight.whenShown.value_or("(never shown)"), time);
         QCOMPARE(sight.whenFirstPainted.value_or("(never painted)"), time);
     }
@@ -117,14 +117,14 @@ private slots:
 
         // A new text is painted; with it goes whatever else was still to be painted.
         clock.set({13, 45, 13});
-        QTRY_COMPARE_WITH_TIMEOUT(label->text(), Runtime::timeText({13, 45, 13}), Wait::windowSystemMs);
+        QTRY_COMPARE_WITH_TIMEOUT(label->text(), Runtime::localeTimeText({13, 45, 13}), Wait::windowSystemMs);
         QTRY_VERIFY2_WITH_TIMEOUT(sight.paints > 0, "the clock's new text was not painted", Wait::windowSystemMs);
 
         sight.paints = 0;
         const int written = captionWrites(program);
         QTRY_VERIFY2_WITH_TIMEOUT(captionWrites(program) >= written + 200, "the clock was not written 200 times more",
                                   Wait::windowSystemMs);
-        QCOMPARE(label->text(), Runtime::timeText({13, 45, 13}));
+        QCOMPARE(label->text(), Runtime::localeTimeText({13, 45, 13}));
         QCOMPARE(sight.paints, 0);
     }
 
@@ -141,13 +141,14 @@ private slots:
         QFETCH(TimeOfDay, after);
         RunningProgram program;
         TestClock clock(program, before);
-        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::timeText(before), Wait::windowSystemMs);
+        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::localeTimeText(before),
+                                  Wait::windowSystemMs);
 
         const FirstRefreshAfterSet firstRefresh(clock, program.label(lblhora));
         clock.set(after);
         QTRY_VERIFY2_WITH_TIMEOUT(firstRefresh.seen(), "the clock was not refreshed after it was set",
                                   Wait::windowSystemMs);
-        QCOMPARE(firstRefresh.text(), Runtime::timeText(after));
+        QCOMPARE(firstRefresh.text(), Runtime::localeTimeText(after));
         QVERIFY(!firstRefresh.text().isEmpty());
     }
 
@@ -173,7 +174,7 @@ private slots:
         QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(watcher.seen().front().text, warningPrompt);
         QVERIFY2(writesWhileOpen >= 20, qPrintable(QString::number(writesWhileOpen)));
-        QCOMPARE(shownWhileOpen, Runtime::timeText({10, 0, 0}));
+        QCOMPARE(shownWhileOpen, Runtime::localeTimeText({10, 0, 0}));
     }
 
     // The same failure in either handler, and at every tick while its box is open: left at the
@@ -251,7 +252,8 @@ private slots:
 
         // The program goes on: the clock runs again, no second box opens, the list takes a name.
         clock.set({14, 0, 0});
-        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::timeText({14, 0, 0}), Wait::windowSystemMs);
+        QTRY_COMPARE_WITH_TIMEOUT(program.label(lblhora)->text(), Runtime::localeTimeText({14, 0, 0}),
+                                  Wait::windowSystemMs);
         QVERIFY(program.window()->isVisible());
         QCOMPARE(watcher.seen().size(), 1u);
         QCOMPARE(program.untrappedErrors() - reportedBefore, failingWrites);

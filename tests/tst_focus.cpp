@@ -10,7 +10,7 @@
 #include "window_system_waits.h"
 
 #include "runtime/forms/control.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include <QAction>
 #include <QApplication>
@@ -44,7 +44,7 @@ private slots:
         if (QGuiApplication::platformName() != u"xcb")
             QSKIP("types on a real X server's keyboard");
         program.reset();
-        Runtime::Program running(Startup::programDescription);
+        Runtime::Program running(Startup::thisProgramDescription);
         Runtime::Form &form = running.form();
         running.start();
         QVERIFY2(QTest::qWaitForWindowExposed(form.widget(), Wait::windowSystemMs), "the window was not shown");

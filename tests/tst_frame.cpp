@@ -12,7 +12,7 @@
 #include "runtime/core/operation.h"
 #include "runtime/core/untrapped_error_report.h"
 #include "startup/handler_frame.h"
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 #include "stderr_capture.h"
 #include "test_main.h"
 #include "user_input.h"
@@ -25,7 +25,6 @@
 #include <QPushButton>
 
 #include <new>
-#include <optional>
 #include <string>
 
 using Runtime::Operation;
@@ -102,54 +101,28 @@ private slots:
         program = std::make_unique<RunningProgram>(RunningProgram::Start::Later);
         const TestClock clock(*program);
         if (trigger != Trigger::Load) {
-            program->start();
-            program->addNames({"uno", "dos"});
-            program->enterName(QStringLiteral("tres"));
-            if (select) {
-                UserInput::clickRow(program->list(), 1);
-                QCOMPARE(program->list()->selectionModel()->selectedIndexes().size(), 1);
-            }
+            startWithTwoNamesAndOneTyped(select);
+            if (QTest::currentTestFailed())
+                return;
         }
 
         const int errorsBefore = program->untrappedErrors();
-        const int readingsBefore = clock.readings();
         std::vector<std::vector<int>> countsWhileErrorBoxOpen;
+        ModalBoxWatcher watcher([&](QWidget *box) {
+            if (box->objectName() == u"untrappedErrorBox")
+                countsWhileErrorBoxOpen.push_back(program->referenceCounts());
+            ModalBoxWatcher::clickFirstButton(box);
+        });
         QStringList reportLines;
-        std::optional<ModalBoxWatcher> watcher;
         {
             StderrCapture stderrCapture;
-            const std::string faultControl = control.toStdString();
-            FaultPlanGuard plan(*program, fails
-                                              ? std::vector<Runtime::Fault>{{faultControl, operation, failure, onCall}}
-                                              : std::vector<Runtime::Fault>{});
-            watcher.emplace([&](QWidget *box) {
-                if (box->objectName() == u"untrappedErrorBox")
-                    countsWhileErrorBoxOpen.push_back(program->referenceCounts());
-                ModalBoxWatcher::clickFirstButton(box);
-            });
-
-            switch (trigger) {
-            case Trigger::Agregar:
-                QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-                UserInput::click(program->agregar());
-                break;
-            case Trigger::Eliminar:
-                QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-                UserInput::click(program->eliminar());
-                break;
-            case Trigger::Load: program->start(); break;
-            case Trigger::Timer:
-                QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
-                if (fails)
-                    QTRY_VERIFY2_WITH_TIMEOUT(
-                        program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget(),
-                        "the failing tick was not reported, or its box did not close", Wait::windowSystemMs);
-                else
-                    QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readingsBefore + 2, "the clock did not tick",
-                                              Wait::windowSystemMs);
-                break;
-            }
-            QTRY_VERIFY2_WITH_TIMEOUT(watcher->seen().size() >= std::size_t(boxes.size())
+            const FaultPlanGuard plan(
+                *program, fails ? std::vector<Runtime::Fault>{{control.toStdString(), operation, failure, onCall}}
+                                : std::vector<Runtime::Fault>{});
+            raiseTheHandler(trigger, fails, clock);
+            if (QTest::currentTestFailed())
+                return;
+            QTRY_VERIFY2_WITH_TIMEOUT(watcher.seen().size() >= std::size_t(boxes.size())
                                           && !QApplication::activeModalWidget(),
                                       "the boxes did not all open and close", Wait::windowSystemMs);
             reportLines = stderrCapture.reportLines();
@@ -162,21 +135,11 @@ private slots:
 
         // The error, and only it, reached the report of untrapped errors.
         QCOMPARE(program->untrappedErrors() - errorsBefore, fails ? 1 : 0);
-        QStringList seen;
-        for (const SeenBox &box : watcher->seen())
-            seen << (box.objectName == u"untrappedErrorBox" ? QStringLiteral("error") : box.title);
-        QCOMPARE(seen, boxes);
+        QCOMPARE(boxesAsSeen(watcher), boxes);
         if (fails) {
-            const SeenBox &box = watcher->seen().back();
-            QVERIFY(box.applicationModal);
-            QVERIFY2(box.text.contains(QString::fromUtf8(Runtime::operationName(operation))), qPrintable(box.text));
-            QVERIFY2(box.text.contains(control.isEmpty() ? QString() : u'«' + control + u'»'), qPrintable(box.text));
-            QVERIFY2(!box.text.contains(QStringLiteral("«»")), qPrintable(box.text));
-            QVERIFY2(box.text.contains(QString::number(failure)) && box.text.contains(QStringLiteral("0x80004005")),
-                     qPrintable(box.text));
-            // The box leads with a plain sentence; standard error has the technical line.
-            QCOMPARE(reportLines.size(), 1);
-            QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + reportLines.front()), qPrintable(box.text));
+            verifyTheBoxNamesTheFailure(watcher.seen().back(), control, operation, reportLines);
+            if (QTest::currentTestFailed())
+                return;
         } else {
             QCOMPARE(reportLines, QStringList());
         }
@@ -225,7 +188,7 @@ private slots:
         Runtime::FaultPlan faults;
         Runtime::Clock clock;
         Runtime::UntrappedErrorReport report(output, [] { return std::int64_t(0); });
-        Runtime::Form window(Startup::programDescription, {faults, clock, report});
+        Runtime::Form window(Startup::thisProgramDescription, {faults, clock, report});
 
         Runtime::Status status = Runtime::Ok;
         try {
@@ -241,6 +204,67 @@ private slots:
     }
 
 private:
+    // The window shown with two names in the list and a third typed into the box, and the second
+    // name selected if asked.
+    void startWithTwoNamesAndOneTyped(bool select)
+    {
+        program->start();
+        program->addNames({"uno", "dos"});
+        program->enterName(QStringLiteral("tres"));
+        if (select) {
+            UserInput::clickRow(program->list(), 1);
+            QCOMPARE(program->list()->selectionModel()->selectedIndexes().size(), 1);
+        }
+    }
+
+    // Raises the handler as the user or the run time does, with only the window's own references
+    // held before; for a tick, waits until it has been handled (and, failing, reported).
+    void raiseTheHandler(Trigger trigger, bool fails, const TestClock &clock)
+    {
+        const int errorsBefore = program->untrappedErrors();
+        const int readingsBefore = clock.readings();
+        if (trigger != Trigger::Load)
+            QCOMPARE(program->referenceCounts(), baselineReferenceCounts());
+        switch (trigger) {
+        case Trigger::Agregar: UserInput::click(program->agregar()); break;
+        case Trigger::Eliminar: UserInput::click(program->eliminar()); break;
+        case Trigger::Load: program->start(); break;
+        case Trigger::Timer:
+            if (fails)
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    program->untrappedErrors() > errorsBefore && !QApplication::activeModalWidget(),
+                    "the failing tick was not reported, or its box did not close", Wait::windowSystemMs);
+            else
+                QTRY_VERIFY2_WITH_TIMEOUT(clock.readings() > readingsBefore + 2, "the clock did not tick",
+                                          Wait::windowSystemMs);
+            break;
+        }
+    }
+
+    // The boxes in the order they opened: "error" for the report's box, the title for any other.
+    static QStringList boxesAsSeen(const ModalBoxWatcher &watcher)
+    {
+        QStringList seen;
+        for (const SeenBox &box : watcher.seen())
+            seen << (box.objectName == u"untrappedErrorBox" ? QStringLiteral("error") : box.title);
+        return seen;
+    }
+
+    // The report's box is modal and names the operation, the control (if any) and the status; it
+    // leads with a plain sentence, and standard error has the technical line alone.
+    static void verifyTheBoxNamesTheFailure(const SeenBox &box, const QString &control, Operation operation,
+                                            const QStringList &reportLines)
+    {
+        QVERIFY(box.applicationModal);
+        QVERIFY2(box.text.contains(QString::fromUtf8(Runtime::operationName(operation))), qPrintable(box.text));
+        QVERIFY2(box.text.contains(control.isEmpty() ? QString() : u'«' + control + u'»'), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QStringLiteral("«»")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QString::number(failure)) && box.text.contains(QStringLiteral("0x80004005")),
+                 qPrintable(box.text));
+        QCOMPARE(reportLines.size(), 1);
+        QVERIFY2(box.text.endsWith(QStringLiteral("\n\n") + reportLines.front()), qPrintable(box.text));
+    }
+
     std::unique_ptr<RunningProgram> program;
 };
 

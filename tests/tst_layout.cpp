@@ -109,8 +109,15 @@ private slots:
         QTest::addColumn<double>("points");
         QTest::addColumn<int>("weight");
         QTest::addColumn<QStringList>("families");
+#ifdef _WIN32
+        // Never the bitmap faces MS Sans Serif and Small Fonts, which hold none of these sizes and
+        // weights: Windows' own TrueType stand-in, or under Wine Liberation Sans or Wine's Tahoma.
+        const QStringList condensed{"DejaVu Sans Condensed", "Liberation Sans Narrow", "Arial", "Tahoma"};
+        const QStringList sans{"Microsoft Sans Serif", "Liberation Sans", "Tahoma"};
+#else
         const QStringList condensed{"DejaVu Sans Condensed", "DejaVu Sans", "Liberation Sans Narrow"};
         const QStringList sans{"Liberation Sans"};
+#endif
         QTest::newRow("Label1") << "Label1" << 12.0 << 700 << condensed;
         QTest::newRow("Label2") << "Label2" << 8.25 << 700 << sans;
         QTest::newRow("txtnombre") << "txtnombre" << 12.0 << 700 << sans;
@@ -126,8 +133,10 @@ private slots:
         QWidget *widget = program->window()->findChild<QWidget *>(name);
         QCOMPARE(widget->font().pointSizeF(), points);
         QCOMPARE(widget->font().weight(), weight);
+        // What is drawn: a face that draws the size and weight asked, not the nearest it holds.
         const QFontInfo resolved(widget->font());
         QVERIFY2(families.contains(resolved.family()), qPrintable(resolved.family()));
+        QCOMPARE(resolved.pointSizeF(), points);
         QCOMPARE(resolved.weight(), weight);
         QVERIFY(!resolved.italic() && !resolved.underline() && !resolved.strikeOut());
     }

@@ -5,6 +5,7 @@
 // The name box with a text too long for Qt's own paint to stay cheap: it looks as Qt's own box
 // would, to the pixel, wherever the cursor and the selection are, and a click lands where it
 // would land in Qt's own box.
+#include "picture_differences.h"
 #include "program_fixture.h"
 #include "runtime/widgets/long_text_line_edit.h"
 #include "steady_caret.h"
@@ -16,10 +17,13 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QSet>
+#include <QTextCharFormat>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -69,6 +73,13 @@ QString stackedMarks()
     return QStringLiteral("a\u0301\u0302\u0303\u0304 o\u0323\u0324\u0325 ").repeated(1000);
 }
 
+// Conjuncts stacked higher and lower than the box's font reaches, from a font of their own: the
+// line of text is taller than the font, and sits higher in the box.
+QString tallConjuncts()
+{
+    return QStringLiteral("क्ष्म्य ठुँ Ana ").repeated(700);
+}
+
 // Keys pressed one after another in the box.
 struct Keys {
     Qt::Key key;
@@ -76,9 +87,49 @@ struct Keys {
     int times = 1;
 };
 
+// Where the box's picture differs from Qt's own box; LONG_TEXT_PICTURES names a folder to save
+// both in.
+QString differences(const QImage &ours, const QImage &qts)
+{
+    return pictureDifferences(ours, qts, "LONG_TEXT_PICTURES");
+}
+
+// What an input method sends while it composes: its pre-edit, with the formats of its segments
+// and its cursor.
+QInputMethodEvent::Attribute textFormat(int start, int length, const QTextCharFormat &format)
+{
+    return {QInputMethodEvent::TextFormat, start, length, QVariant::fromValue(QTextFormat(format))};
+}
+
+QInputMethodEvent::Attribute preeditCursor(int at, bool shown = true)
+{
+    return {QInputMethodEvent::Cursor, at, shown ? 1 : 0};
+}
+
+QTextCharFormat underlined(QTextCharFormat::UnderlineStyle style = QTextCharFormat::SingleUnderline)
+{
+    QTextCharFormat format;
+    format.setUnderlineStyle(style);
+    return format;
+}
+
+// The segment an input method converts, in the colours of a selection.
+QTextCharFormat highlighted()
+{
+    QTextCharFormat format = underlined();
+    format.setBackground(QColor(0x30, 0x8c, 0xc6));
+    format.setForeground(QColor(Qt::white));
+    return format;
+}
+
+// What is done once the input method has composed.
+enum class ThenThe { InputMethodGoesOn, ClickRightOfThePreedit, SelectionOfAll };
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Keys>)
+Q_DECLARE_METATYPE(QList<QInputMethodEvent::Attribute>)
+Q_DECLARE_METATYPE(ThenThe)
 
 class LongTextBoxTest : public QObject {
     Q_OBJECT
@@ -145,6 +196,8 @@ private slots:
             << hebrewWith(u'\u200B') << -1 << 0 << QList<Keys>{{Qt::Key_Home}, {Qt::Key_Right, shift, 3}} << true;
         QTest::newRow("emoji, a selection") << emoji() << -1 << 0 << QList<Keys>{{Qt::Key_Left, shift, 7}} << true;
         QTest::newRow("stacked marks, cursor at the end") << stackedMarks() << -1 << 0 << QList<Keys>{} << true;
+        QTest::newRow("tall conjuncts, a selection")
+            << tallConjuncts() << -1 << 0 << QList<Keys>{{Qt::Key_Left, shift, 9}} << true;
     }
     void looksAsQtsOwnBox()
     {
@@ -186,31 +239,129 @@ private slots:
         }
         QCOMPARE(selections[0], selections[1]);
         QCOMPARE(cursors[0], cursors[1]);
-        QCOMPARE(pictures[0].size(), pictures[1].size());
-        int differing = 0;
-        QString where;
-        for (int y = 0; y < pictures[0].height(); ++y) {
-            for (int x = 0; x < pictures[0].width(); ++x) {
-                if (pictures[0].pixel(x, y) == pictures[1].pixel(x, y))
-                    continue;
-                if (++differing <= 6) {
-                    where += QStringLiteral(" (%1,%2) %3 for %4")
-                                 .arg(x)
-                                 .arg(y)
-                                 .arg(pictures[0].pixel(x, y), 6, 16)
-                                 .arg(pictures[1].pixel(x, y), 6, 16);
-                }
-            }
+        const QString differing = differences(pictures[0], pictures[1]);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
+    }
+
+    // An input method composing in a long name: its pre-edit looks as in Qt's own box, underlined,
+    // its converted segment highlighted, its cursor where it says or hidden; and when Qt drops the
+    // pre-edit by itself (a click or Ctrl+A while composing, with no input method to commit it),
+    // the box shows the text that is left.
+    void aPreeditLooksAsInQtsOwnBox_data()
+    {
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("preedit");
+        QTest::addColumn<QList<QInputMethodEvent::Attribute>>("attributes");
+        QTest::addColumn<ThenThe>("then");
+        QTest::addColumn<QString>("committed");
+        using Attributes = QList<QInputMethodEvent::Attribute>;
+        const int middle = int(longText().size()) / 2;
+        QTest::newRow("underlined, at the start")
+            << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("underlined, in the middle")
+            << middle << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("a highlighted segment and no cursor")
+            << 0 << QStringLiteral("私の名前")
+            << Attributes{textFormat(0, 2, highlighted()), textFormat(2, 2, underlined()), preeditCursor(0, false)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("a highlighted segment in the middle")
+            << middle << QStringLiteral("私の名前")
+            << Attributes{textFormat(0, 2, underlined()), textFormat(2, 2, highlighted()), preeditCursor(2)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("dashes and the cursor inside")
+            << 0 << QStringLiteral("zhong wen")
+            << Attributes{textFormat(0, 9, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTextCharFormat wavy = underlined(QTextCharFormat::WaveUnderline);
+        wavy.setUnderlineColor(Qt::red);
+        QTextCharFormat struck;
+        struck.setFontStrikeOut(true);
+        struck.setFontOverline(true);
+        struck.setFontItalic(true);
+        struck.setForeground(QColor(Qt::darkGreen));
+        QTextCharFormat dotted = underlined(QTextCharFormat::DotLine);
+        dotted.setUnderlineColor(Qt::blue);
+        QTextCharFormat unformatted;
+        QTest::newRow("waves, colours, lines through and over")
+            << 0 << QStringLiteral("abc déf ghi")
+            << Attributes{textFormat(0, 3, wavy), textFormat(3, 5, struck), textFormat(8, 3, dotted), preeditCursor(5)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("Latin and Han underlined as one line")
+            << 0 << QStringLiteral("ni好ma中文") << Attributes{textFormat(0, 7, underlined()), preeditCursor(7)}
+            << ThenThe::InputMethodGoesOn << QString();
+        const QString longPreedit = QStringLiteral("中文") + QStringLiteral("zhongwen").repeated(6);
+        QTest::newRow("Han and Latin underlined as one line, the Han out of view")
+            << 0 << longPreedit << Attributes{textFormat(0, int(longPreedit.size()), underlined())}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("a Devanagari pre-edit, the cursor inside")
+            << middle << QStringLiteral("क्षमा") << Attributes{textFormat(0, 5, underlined()), preeditCursor(2)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("dashes reaching back over the name")
+            << middle << QStringLiteral("wen")
+            << Attributes{textFormat(-3000, 3003, underlined(QTextCharFormat::DashUnderline)), preeditCursor(3)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("a pending dead key")
+            << 0 << QStringLiteral("´") << Attributes{textFormat(0, 1, underlined()), preeditCursor(1)}
+            << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("no format") << 0 << QStringLiteral("abc") << Attributes{textFormat(0, 3, unformatted)}
+                                   << ThenThe::InputMethodGoesOn << QString();
+        QTest::newRow("dropped by a click right of it")
+            << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::ClickRightOfThePreedit << QString();
+        QTest::newRow("dropped by a click, with its cursor hidden")
+            << 0 << QStringLiteral("私の名前") << Attributes{textFormat(0, 2, highlighted()), preeditCursor(0, false)}
+            << ThenThe::ClickRightOfThePreedit << QString();
+        QTest::newRow("dropped by Ctrl+A")
+            << 0 << QStringLiteral("zhongwen") << Attributes{textFormat(0, 8, underlined()), preeditCursor(8)}
+            << ThenThe::SelectionOfAll << QString();
+        // Text committed in the same event: the line is as tall as the committed conjunct.
+        QTest::newRow("a tall commit, the pre-edit going on")
+            << 0 << QStringLiteral("wen") << Attributes{textFormat(0, 3, underlined()), preeditCursor(3)}
+            << ThenThe::InputMethodGoesOn << QStringLiteral("क्ष्म्य");
+    }
+    void aPreeditLooksAsInQtsOwnBox()
+    {
+        const SteadyCaret steady;
+        QFETCH(int, at);
+        QFETCH(QString, preedit);
+        QFETCH(QList<QInputMethodEvent::Attribute>, attributes);
+        QFETCH(ThenThe, then);
+        QFETCH(QString, committed);
+        QLineEdit *box = program->nameBox();
+        QImage pictures[2];
+        QString texts[2];
+        int cursors[2] = {};
+        QLineEdit *edits[] = {box, plain.get()};
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit *edit = edits[i];
+            edit->setText(longText());
+            edit->grab();
+            edit->setFocus();
+            QTRY_VERIFY2_WITH_TIMEOUT(edit->hasFocus(), "the box did not take the focus", Wait::windowSystemMs);
+            // Reached from the start, so that the text before the pre-edit shows.
+            edit->setCursorPosition(0);
+            edit->grab();
+            edit->setCursorPosition(at);
+            edit->grab();
+            // As an input method sends it, to the object with the focus.
+            QInputMethodEvent composing(preedit, attributes);
+            composing.setCommitString(committed);
+            QCoreApplication::sendEvent(edit, &composing);
+            edit->grab();
+            if (then == ThenThe::ClickRightOfThePreedit)
+                UserInput::click(edit, QPoint(edit->width() - 12, edit->height() / 2));
+            else if (then == ThenThe::SelectionOfAll)
+                UserInput::press(edit, Qt::Key_A, Qt::ControlModifier);
+            pictures[i] = edit->grab().toImage();
+            texts[i] = edit->selectedText() + QLatin1Char('|') + edit->text();
+            cursors[i] = edit->cursorPosition();
         }
-        if (differing && qEnvironmentVariableIsSet("LONG_TEXT_PICTURES")) {
-            const QString name =
-                QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'));
-            const QString folder = qEnvironmentVariable("LONG_TEXT_PICTURES");
-            pictures[0].save(QStringLiteral("%1/%2-box.png").arg(folder, name));
-            pictures[1].save(QStringLiteral("%1/%2-qt.png").arg(folder, name));
-        }
-        QVERIFY2(differing == 0,
-                 qPrintable(QStringLiteral("%1 pixels differ from Qt's own box:%2").arg(differing).arg(where)));
+        QCOMPARE(texts[0], texts[1]);
+        QCOMPARE(cursors[0], cursors[1]);
+        const QString differing = differences(pictures[0], pictures[1]);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing));
     }
 
     // A name of millions of characters, far wider than the line Qt's own box can show: End shows
@@ -275,25 +426,31 @@ private slots:
     }
 
     // What the box's own paint writes back into QLineEdit (the scroll offsets, the cursor's
-    // width) is what the input method and a screen reader read: the same as Qt's own box gives.
+    // width) is what the input method and a screen reader read: the same as Qt's own box gives,
+    // also for a text whose tall glyphs lower the line.
     void theInputMethodAndAScreenReaderSeeQtsOwnBox_data()
     {
+        QTest::addColumn<QString>("text");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<int>("selected");
-        const int end = int(longText().size());
-        QTest::newRow("cursor at the end") << end << 0;
-        QTest::newRow("cursor at the start") << 0 << 0;
-        QTest::newRow("cursor in the middle") << end / 2 << 0;
-        QTest::newRow("a selection") << end / 2 << -8;
+        for (const auto &[name, text] : {std::pair("Latin", longText()), std::pair("stacked marks", stackedMarks()),
+                                         std::pair("tall conjuncts", tallConjuncts())}) {
+            const int end = int(text.size());
+            QTest::addRow("%s, cursor at the end", name) << text << end << 0;
+            QTest::addRow("%s, cursor at the start", name) << text << 0 << 0;
+            QTest::addRow("%s, cursor in the middle", name) << text << end / 2 << 0;
+            QTest::addRow("%s, a selection", name) << text << end / 2 << -8;
+        }
     }
     void theInputMethodAndAScreenReaderSeeQtsOwnBox()
     {
+        QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(int, selected);
         QLineEdit *box = program->nameBox();
         for (QLineEdit *edit : {box, plain.get()}) {
-            edit->setText(longText());
-            edit->setCursorPosition(int(longText().size()));
+            edit->setText(text);
+            edit->setCursorPosition(int(text.size()));
             edit->grab();
             edit->setCursorPosition(cursor);
             if (selected)
@@ -307,13 +464,12 @@ private slots:
         QAccessibleTextInterface *theirs = QAccessible::queryAccessibleInterface(plain.get())->textInterface();
         QVERIFY(ours && theirs);
         const QPoint apart = plain->mapToGlobal(QPoint()) - box->mapToGlobal(QPoint());
-        const int last = int(longText().size()) - 1;
+        const int last = int(text.size()) - 1;
+        // A mark takes no room, and its rectangle no width.
+        QVERIFY(ours->characterRect(0).isValid());
         for (const int offset :
-             {0, 1, std::max(0, cursor - 1), std::min(cursor, last), std::min(cursor + 1, last), last}) {
-            const QRect rect = ours->characterRect(offset);
-            QVERIFY(rect.isValid());
-            QCOMPARE(rect.translated(apart), theirs->characterRect(offset));
-        }
+             {0, 1, std::max(0, cursor - 1), std::min(cursor, last), std::min(cursor + 1, last), last})
+            QCOMPARE(ours->characterRect(offset).translated(apart), theirs->characterRect(offset));
         for (const int x : {3, 40, 100, box->width() - 3}) {
             const QPoint at(x, box->height() / 2);
             const int offset = ours->offsetAtPoint(box->mapToGlobal(at));
@@ -361,7 +517,8 @@ private slots:
     }
 
     // A key shows the cursor at once, as in Qt's own box, even one that moves nothing: End with the
-    // cursor at the end, pressed in the dark phase of the blink.
+    // cursor at the end, pressed in the dark phase of the blink. The press alone shows it, as when
+    // the key is held down; so does letting a key go.
     void aKeyShowsTheCursor()
     {
         QLineEdit *box = program->nameBox();
@@ -370,7 +527,10 @@ private slots:
         UserInput::press(box, Qt::Key_End);
         const QImage shown = box->grab().toImage();
         QTRY_VERIFY2_WITH_TIMEOUT(box->grab().toImage() != shown, "the cursor did not blink", Wait::windowSystemMs);
-        UserInput::press(box, Qt::Key_End);
+        QTest::keyPress(UserInput::windowOf(box), Qt::Key_End);
+        QCOMPARE(box->grab().toImage(), shown);
+        QTRY_VERIFY2_WITH_TIMEOUT(box->grab().toImage() != shown, "the cursor did not blink", Wait::windowSystemMs);
+        QTest::keyRelease(UserInput::windowOf(box), Qt::Key_End);
         QCOMPARE(box->grab().toImage(), shown);
     }
 

@@ -100,7 +100,7 @@ private slots:
         QFETCH(QString, text);
         const UserLocale locale(locales.path(), environment);
         QVERIFY(locale.applied());
-        QCOMPARE(Runtime::timeText(time), text);
+        QCOMPARE(Runtime::localeTimeText(time), text);
     }
 
 private:

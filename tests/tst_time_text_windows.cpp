@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, text);
         if (locale != qEnvironmentVariable("USER_LOCALE"))
             QSKIP("another user locale");
-        QCOMPARE(Runtime::timeText(time), text);
+        QCOMPARE(Runtime::localeTimeText(time), text);
     }
 };
 

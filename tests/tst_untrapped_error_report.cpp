@@ -24,11 +24,13 @@ namespace {
 
 const RuntimeError errorA(static_cast<Runtime::Status>(0x80004005), "lblhora", Operation::CaptionWrite);
 const RuntimeError errorB(Runtime::ListFull, "List1", Operation::AddItem);
+// A's status and operation, of another control: another failure.
+const RuntimeError errorC(static_cast<Runtime::Status>(0x80004005), "Label1", Operation::CaptionWrite);
 
-// One event: at a time in milliseconds, error A or B arrives, or the user closes the open box.
+// One event: at a time in milliseconds, error A, B or C arrives, or the user closes the open box.
 struct Event {
     std::int64_t at;
-    char what; // 'A', 'B' or 'x'
+    char what; // 'A', 'B', 'C' or 'x'
 };
 
 // Plays the events into the report. What the report shows and writes is noted in short: "box A",
@@ -60,13 +62,13 @@ private:
             if (event.what == 'x')
                 return;
             ++errorsPlayed_;
-            report_.take(event.what == 'A' ? errorA : errorB);
+            report_.take(event.what == 'A' ? errorA : event.what == 'B' ? errorB : errorC);
         }
     }
 
     static QString shortForm(const QString &line)
     {
-        for (const auto &[name, error] : {std::pair{"A", &errorA}, std::pair{"B", &errorB}}) {
+        for (const auto &[name, error] : {std::pair{"A", &errorA}, std::pair{"B", &errorB}, std::pair{"C", &errorC}}) {
             const QString message = error->message();
             if (line == message)
                 return QString::fromLatin1(name);
@@ -119,6 +121,9 @@ private slots:
         QTest::newRow("another error after the close is shown")
             << std::vector<Event>{{0, 'A'}, {10, 'A'}, {20, 'x'}, {30, 'B'}, {40, 'x'}}
             << QStringList{"line A", "box A", "line +1", "line B", "box B"};
+        QTest::newRow("an error of the status and operation shown, but of another control, is shown after the close")
+            << std::vector<Event>{{0, 'A'}, {10, 'A'}, {20, 'x'}, {30, 'C'}, {40, 'x'}}
+            << QStringList{"line A", "box A", "line +1", "line C", "box C"};
     }
     void timedEvents()
     {

@@ -3,14 +3,15 @@
 // SPDX-License-Identifier: MIT
 
 // The Windows resource script as a Windows build compiles it, read back from the compiled file:
-// the version record field by field, and the icon, which must be the ICO written from the
-// embedded icon.
+// the version record field by field, the icon, which must be the ICO written from the embedded
+// icon, and the manifest.
 #include "windows_resource_file.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -77,13 +78,47 @@ private slots:
         resources = std::move(*read);
     }
 
-    void holdsOneIconAndOneVersionRecord()
+    void holdsOneIconOneVersionRecordAndOneManifest()
     {
         QList<quint16> types;
         for (const Resource &resource : resources)
             types << resource.type;
         std::ranges::sort(types);
-        QCOMPARE(types, (QList<quint16>{Icon, GroupIcon, Version}));
+        QCOMPARE(types, (QList<quint16>{Icon, GroupIcon, Version, Manifest}));
+    }
+
+    // The manifest Windows reads as the program starts (number 1), well formed, since Windows
+    // refuses to start a program whose manifest it cannot read. It names Windows 10 and 11 and
+    // asks for per-monitor DPI awareness, version 2, and nothing else of the program's settings:
+    // no code page of its own, because every text the program hands Windows or the console goes
+    // as UTF-16.
+    void manifestNamesWindows10AndPerMonitorAwareness()
+    {
+        const Resource *manifest = find(Manifest);
+        QVERIFY(manifest);
+        QCOMPARE(manifest->id, quint16(1));
+        QStringList supported;
+        QStringList settings;
+        QXmlStreamReader xml(manifest->data);
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const QString name = xml.name().toString();
+            const QString space = xml.namespaceUri().toString();
+            if (name == u"assembly") {
+                QCOMPARE(space, QStringLiteral("urn:schemas-microsoft-com:asm.v1"));
+                QCOMPARE(xml.attributes().value(QLatin1String("manifestVersion")), QLatin1String("1.0"));
+            } else if (name == u"supportedOS") {
+                QCOMPARE(space, QStringLiteral("urn:schemas-microsoft-com:compatibility.v1"));
+                supported << xml.attributes().value(QLatin1String("Id")).toString();
+            } else if (space.startsWith(u"http://schemas.microsoft.com/SMI/")) {
+                settings << space + u' ' + name + u'=' + xml.readElementText();
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(supported, QStringList{QStringLiteral("{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}")});
+        QCOMPARE(settings, QStringList{QStringLiteral(
+                               "http://schemas.microsoft.com/SMI/2016/WindowsSettings dpiAwareness=PerMonitorV2")});
     }
 
     void iconIsTheIcoImage()
@@ -135,9 +170,22 @@ private slots:
         QCOMPARE(qFromLittleEndian<quint32>(record->value.constData() + 4 * qsizetype(field)), value);
     }
 
-    // One string table, for Spanish (Spain, modern sort) in UTF-16.
+    // One string table, for Spanish (Spain, modern sort) in UTF-16, with the entries Windows
+    // shows in the file's details and in the task manager.
+    void stringTable_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("file version") << "FileVersion" << PROGRAM_VERSION;
+        QTest::newRow("product version") << "ProductVersion" << PROGRAM_VERSION;
+        QTest::newRow("description") << "FileDescription"
+                                     << "Agregar y borrar Items";
+        QTest::newRow("copyright") << "LegalCopyright" << PROGRAM_COPYRIGHT;
+    }
     void stringTable()
     {
+        QFETCH(QString, key);
+        QFETCH(QString, text);
         const std::optional<VersionNode> record = version();
         QVERIFY(record);
         const VersionNode *strings = record->child(QStringLiteral("StringFileInfo"));
@@ -145,12 +193,10 @@ private slots:
         QCOMPARE(strings->children.size(), std::size_t(1));
         const VersionNode &table = strings->children.front();
         QCOMPARE(table.key, QStringLiteral("0C0A04B0"));
-        for (const char *key : {"FileVersion", "ProductVersion"}) {
-            const VersionNode *entry = table.child(QString::fromLatin1(key));
-            QVERIFY2(entry, key);
-            QVERIFY(entry->isText);
-            QCOMPARE(entry->text, QStringLiteral(PROGRAM_VERSION));
-        }
+        const VersionNode *entry = table.child(key);
+        QVERIFY(entry);
+        QVERIFY(entry->isText);
+        QCOMPARE(entry->text, text);
     }
 
     void translationNamesTheStringTable()

@@ -14,7 +14,7 @@
 // record.
 namespace WindowsResourceFile {
 
-enum Type : quint16 { Icon = 3, GroupIcon = 14, Version = 16 };
+enum Type : quint16 { Icon = 3, GroupIcon = 14, Version = 16, Manifest = 24 };
 
 struct Resource {
     quint16 type = 0; // numeric types only; a named type reads as 0

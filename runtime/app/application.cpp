@@ -7,6 +7,7 @@
 #include "runtime/forms/form.h"
 #include "runtime/platform/accessibility_events.h"
 #include "runtime/platform/display_failure.h"
+#include "runtime/platform/library_search.h"
 #include "runtime/platform/toolkit.h"
 #include "runtime/platform/window_system_requests.h"
 #include "runtime/program/toolkit_application.h"
@@ -19,6 +20,7 @@ namespace Runtime {
 
 Application::Application(const ProgramDescription &program) : name_(program.name)
 {
+    searchLibrariesInSystemFoldersOnly();
     argv_ = {name_.data(), nullptr};
     {
         DisplayFailureGuard displayFailure(program.name);

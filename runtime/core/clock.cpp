@@ -10,8 +10,17 @@
 #include <ctime>
 #include <cwchar>
 #include <iterator>
+#include <string>
 
 namespace Runtime {
+
+// What the C library's locale says of times: the time format that %X stands for, whether it names
+// a zone, and which conversion gives characters Qt reads as they are meant.
+struct TimeFormat::Settings {
+    std::string format;
+    bool namesZone = false;
+    bool narrowIsUtf8 = false;
+};
 
 namespace {
 
@@ -36,34 +45,41 @@ TimeOfDay systemTimeOfDay()
     return {local.tm_hour, local.tm_min, local.tm_sec};
 }
 
-TimeTextForm::TimeTextForm() : form_(nl_langinfo(T_FMT)), narrowIsUtf8_(std::strcmp(timeCodeset(), "UTF-8") == 0)
+TimeFormat::TimeFormat()
 {
-    namesZone_ = form_.find("%Z") != std::string::npos || form_.find("%z") != std::string::npos;
+    Settings settings{nl_langinfo(T_FMT)};
+    settings.namesZone =
+        settings.format.find("%Z") != std::string::npos || settings.format.find("%z") != std::string::npos;
+    settings.narrowIsUtf8 = std::strcmp(timeCodeset(), "UTF-8") == 0;
+    settings_ = std::make_unique<const Settings>(std::move(settings));
 }
 
-QString TimeTextForm::text(const TimeOfDay &time) const
+TimeFormat::~TimeFormat() = default;
+
+QString TimeFormat::text(const TimeOfDay &time) const
 {
     std::tm parts{};
     parts.tm_hour = time.hour;
     parts.tm_min = time.minute;
     parts.tm_sec = time.second;
-    // A time of day has no zone, so %Z and %z give nothing. Some locales' time form names one;
+    // A time of day has no zone, so %Z and %z give nothing. Some locales' time format names one;
     // the space that would have set it apart goes with it.
     parts.tm_isdst = -1;
     QString text;
-    if (narrowIsUtf8_) {
-        // The locale's time form itself, which is what %X stands for.
+    if (settings_->narrowIsUtf8) {
+        // The locale's time format itself, which is what %X stands for.
         char buffer[128];
-        const std::size_t length = std::strftime(buffer, std::size(buffer), form_.c_str(), &parts);
+        const std::size_t length = std::strftime(buffer, std::size(buffer), settings_->format.c_str(), &parts);
         text = QString::fromUtf8(buffer, qsizetype(length));
     } else {
-        // The wide form takes the locale's words as characters, whatever the codeset of LC_TIME;
-        // the narrow one would give bytes in that codeset, which need not be the one Qt decodes.
+        // The wide conversion takes the locale's words as characters, whatever the codeset of
+        // LC_TIME; the narrow one would give bytes in that codeset, which need not be the one Qt
+        // decodes.
         wchar_t buffer[64];
         const std::size_t length = std::wcsftime(buffer, std::size(buffer), L"%X", &parts);
         text = QString::fromWCharArray(buffer, qsizetype(length));
     }
-    return namesZone_ ? text.trimmed() : text;
+    return settings_->namesZone ? text.trimmed() : text;
 }
 
 } // namespace Runtime

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include <functional>
-#include <string>
+#include <memory>
 
 namespace Runtime {
 
@@ -21,30 +21,32 @@ struct TimeOfDay {
 
 TimeOfDay systemTimeOfDay();
 
-// The standard text of a time of day in the user's locale: the time alone, no date, no zone.
-// What depends on the locale alone is read once, when the form is made, so that each text is one
-// conversion: the locale's time form, whether it names a zone, and which conversion gives
-// characters Qt reads as they are meant.
-class TimeTextForm {
+// The user's time format, which gives the standard text of a time of day: the time alone, no
+// date, no zone. It is read from the user's settings once, when it is made, so that each text is
+// one conversion; what each system reads sits beside that system's conversion.
+class TimeFormat {
 public:
-    TimeTextForm();
+    TimeFormat();
+    ~TimeFormat();
+    TimeFormat(const TimeFormat &) = delete;
+    TimeFormat &operator=(const TimeFormat &) = delete;
 
     QString text(const TimeOfDay &time) const;
 
 private:
-    std::string form_;
-    bool namesZone_ = false;
-    bool narrowIsUtf8_ = false;
+    struct Settings;
+    std::unique_ptr<const Settings> settings_;
 };
 
-// The same text read with the locale as it is at the call.
-inline QString timeText(const TimeOfDay &time)
+// The text of a time of day in the user's time format as the settings are at the call: read
+// anew each time, so it asks for a reading and a conversion.
+inline QString localeTimeText(const TimeOfDay &time)
 {
-    return TimeTextForm().text(time);
+    return TimeFormat().text(time);
 }
 
 // Where the running program reads the time of day, the system's clock or one a test puts in its
-// place, and the form it writes it in, read from the locale when the program starts.
+// place, and the time format it writes it in, read when the program starts.
 class Clock {
 public:
     using Reader = std::function<TimeOfDay()>;
@@ -52,11 +54,11 @@ public:
     // An empty reader gives the system's clock back.
     void setReader(Reader reader) { reader_ = std::move(reader); }
     TimeOfDay read() const { return reader_ ? reader_() : systemTimeOfDay(); }
-    QString text(const TimeOfDay &time) const { return textForm_.text(time); }
+    QString text(const TimeOfDay &time) const { return format_.text(time); }
 
 private:
     Reader reader_;
-    TimeTextForm textForm_;
+    TimeFormat format_;
 };
 
 } // namespace Runtime

@@ -8,9 +8,32 @@
 
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace Runtime {
+
+// The user's own time format, as the Region settings hold it ("H:mm:ss", or one the user wrote).
+struct TimeFormat::Settings {
+    std::wstring format;
+};
+
+namespace {
+
+// Windows' calls that write text are asked first for its length, as a setting has no fixed size.
+// The length counts the closing zero.
+template <typename Call>
+std::wstring textOf(Call call)
+{
+    const int size = call(nullptr, 0);
+    if (size <= 0)
+        return {};
+    std::vector<wchar_t> buffer(static_cast<std::size_t>(size));
+    const int written = call(buffer.data(), size);
+    return written > 0 ? std::wstring(buffer.data(), static_cast<std::size_t>(written - 1)) : std::wstring();
+}
+
+} // namespace
 
 TimeOfDay systemTimeOfDay()
 {
@@ -19,10 +42,16 @@ TimeOfDay systemTimeOfDay()
     return {now.wHour, now.wMinute, now.wSecond};
 }
 
-// Windows reads the user's time format at each conversion: nothing to keep.
-TimeTextForm::TimeTextForm() {}
+TimeFormat::TimeFormat()
+    : settings_(std::make_unique<const Settings>(Settings{textOf([](wchar_t *buffer, int size) {
+          return GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_STIMEFORMAT, buffer, size);
+      })}))
+{
+}
 
-QString TimeTextForm::text(const TimeOfDay &time) const
+TimeFormat::~TimeFormat() = default;
+
+QString TimeFormat::text(const TimeOfDay &time) const
 {
     // The conversion reads the time fields alone; the date is there only to make a valid value.
     SYSTEMTIME parts{};
@@ -32,14 +61,11 @@ QString TimeTextForm::text(const TimeOfDay &time) const
     parts.wHour = WORD(time.hour);
     parts.wMinute = WORD(time.minute);
     parts.wSecond = WORD(time.second);
-    // Asked first for its length, as a locale's time format has no fixed size.
-    const int size = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &parts, nullptr, nullptr, 0);
-    if (size <= 0)
-        return {};
-    std::vector<wchar_t> buffer(static_cast<std::size_t>(size));
-    const int written = GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &parts, nullptr, buffer.data(), size);
-    // The length counts the closing zero.
-    return written > 0 ? QString::fromWCharArray(buffer.data(), written - 1) : QString();
+    // Where no format could be read, Windows' own for the user's locale.
+    const wchar_t *format = settings_->format.empty() ? nullptr : settings_->format.c_str();
+    return QString::fromStdWString(textOf([&](wchar_t *buffer, int size) {
+        return GetTimeFormatEx(LOCALE_NAME_USER_DEFAULT, 0, &parts, format, buffer, size);
+    }));
 }
 
 } // namespace Runtime

@@ -4,6 +4,8 @@
 
 #include "runtime/core/fault_plan.h"
 
+#include "runtime/core/runtime_error.h"
+
 namespace Runtime {
 
 void FaultPlan::install(std::vector<Fault> faults)
@@ -35,6 +37,12 @@ std::optional<Status> FaultPlan::lookUp(std::string_view control, Operation oper
             return fault.status;
     }
     return std::nullopt;
+}
+
+void raisePlannedFault(FaultPlan &plan, Operation operation)
+{
+    if (const auto fault = plan.injected("", operation))
+        raise(*fault, "", operation);
 }
 
 } // namespace Runtime

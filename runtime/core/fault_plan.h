@@ -51,4 +51,8 @@ private:
     std::map<std::pair<std::string, Operation>, int> calls_;
 };
 
+// Asked by a statement that belongs to no control and returns no status (MsgBox, Time, the time
+// text) before it acts: raises the run-time error for the failure the plan has for it now, if any.
+void raisePlannedFault(FaultPlan &plan, Operation operation);
+
 } // namespace Runtime

@@ -33,6 +33,9 @@ public:
     std::string_view control() const { return control_; }
     Operation operation() const { return operation_; }
 
+    // The same failure: the same status, of the same operation of the same control.
+    bool operator==(const RuntimeError &) const = default;
+
     // One line in Spanish naming the operation, the control and the status.
     QString message() const;
 

@@ -12,15 +12,6 @@
 
 namespace Runtime {
 
-namespace {
-
-bool sameError(const RuntimeError &a, const RuntimeError &b)
-{
-    return a.status() == b.status() && a.control() == b.control() && a.operation() == b.operation();
-}
-
-} // namespace
-
 UntrappedErrorReport::UntrappedErrorReport(Output &output, Milliseconds now) : output_(output), now_(std::move(now)) {}
 
 void UntrappedErrorReport::take(const RuntimeError &error)
@@ -38,7 +29,7 @@ void UntrappedErrorReport::take(const RuntimeError &error)
 // otherwise reopen the box at once, and the window could never be used again.
 bool UntrappedErrorReport::noteRepeat(const RuntimeError &error)
 {
-    if (!lastShown_ || !sameError(error, *lastShown_))
+    if (!lastShown_ || error != *lastShown_)
         return false;
     if (boxOpen_)
         lastShownRepeats_ = true;

@@ -46,9 +46,10 @@ struct FormDescription {
     Twips clientWidth, clientHeight;
     std::span<const ControlDescription> controls;
     const char *const *iconXpm;
-    // The label that shows the time of day, if any: the window's default font is chosen at start
-    // so that the widest time of day in the user's locale fits it.
-    std::string_view timeOfDayLabel = {};
+    // The label whose text the window's default font must fit, if any: a label that shows the time
+    // of day, so the font is chosen at start so that the widest time of day in the user's time
+    // format fits its width.
+    std::string_view defaultFontFitsTimeIn = {};
 };
 
 } // namespace Runtime

@@ -26,8 +26,10 @@
 #include <QPixmap>
 #include <QScopeGuard>
 #include <QWidget>
+#include <QtGlobal>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Runtime {
 
@@ -60,20 +62,23 @@ QAccessibleInterface *formWindowInterface(const QString &, QObject *object)
 
 // The frame of a window whose layout does not follow its size: a title with the system menu,
 // minimize and close, and no maximize. Window managers that read the flags (the Motif hints on
-// X11) then offer no maximize button.
+// X11) then offer no maximize button. On Windows the frame is a fixed one, with no sizing border:
+// a window that Windows thinks can be sized is maximized and sized by the window manager under
+// Wine, onto a black margin beyond its client area. Other systems ignore that hint.
 Qt::WindowFlags fixedSizeWindowFlags()
 {
     return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
 }
 
 QFont fontFor(const FontDescription &description, const QFont &windowFont)
 {
     if (description.face.empty())
         return windowFont;
-    QFont font(installedFace(toQString(description.face)));
+    const QFont::Weight weight = description.bold ? QFont::Bold : QFont::Normal;
+    QFont font(drawableFace(toQString(description.face), description.points, weight));
     font.setPointSizeF(description.points);
-    font.setWeight(description.bold ? QFont::Bold : QFont::Normal);
+    font.setWeight(weight);
     return font;
 }
 
@@ -86,7 +91,11 @@ std::unique_ptr<Control> makeControl(Form &form, const ControlDescription &descr
     case ControlKind::ListBox: return std::make_unique<ListBox>(form, description, parent);
     case ControlKind::Timer: return std::make_unique<Timer>(form, description, parent);
     }
-    return nullptr;
+    // Only a kind added to ControlKind without a class here gets this far (the compiler warns at
+    // the switch): the window cannot be built, and the program stops saying which control it is.
+    qFatal("The control %.*s of the form is of a kind that the run time cannot make", int(description.name.size()),
+           description.name.data());
+    std::abort(); // qFatal has ended the program already
 }
 
 } // namespace
@@ -111,12 +120,13 @@ Form::Form(const ProgramDescription &description, const FormServices &services)
     bindHandlers();
 }
 
-// The width of the label that shows the time of day, or 0 where the form has none.
-int Form::timeOfDayWidth() const
+// The width in which the window's default font must fit a time of day: that of the label the form
+// names for it, or 0 where it names none.
+int Form::defaultFontRoom() const
 {
     const FormDescription &description = description_.startupForm;
     for (const ControlDescription &control : description.controls) {
-        if (!description.timeOfDayLabel.empty() && control.name == description.timeOfDayLabel)
+        if (!description.defaultFontFitsTimeIn.empty() && control.name == description.defaultFontFitsTimeIn)
             return twipsToPixels(control.width);
     }
     return 0;
@@ -128,7 +138,8 @@ void Form::setUpWindow()
     window_->setObjectName(QString::fromUtf8(description.name));
     window_->setWindowTitle(toQString(description.caption));
     window_->setWindowIcon(QIcon(QPixmap::fromImage(QImage(description.iconXpm))));
-    window_->setFont(windowDefaultFont(installedFace(windowFace()), timeOfDayWidth()));
+    window_->setFont(windowDefaultFont([](qreal points) { return drawableFace(windowFace(), points, QFont::Normal); },
+                                       defaultFontRoom(), smallestLegiblePoints()));
     // The layout does not follow the window: the frame keeps the client area at its stored size.
     window_->setFixedSize(twipsToPixels(description.clientWidth), twipsToPixels(description.clientHeight));
     window_->setWindowFlags(fixedSizeWindowFlags());

@@ -76,7 +76,7 @@ public:
 private:
     // The steps of building the window from its description, in the order the constructor takes them.
     void setUpWindow();
-    int timeOfDayWidth() const;
+    int defaultFontRoom() const;
     void makeControls();
     void nameControlsByTheirLabels();
     void setTabOrder();

@@ -4,11 +4,12 @@
 
 #include "runtime/platform/display_failure.h"
 
+#include "runtime/core/standard_error.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +32,18 @@ std::string shown(const char *name)
     return std::string(name) + "=\"" + value + "\"";
 }
 
+void writeLine(const QString &line)
+{
+    writeStandardErrorLine(line.toStdString());
+}
+
+void writeHeldMessages()
+{
+    for (const QString &held : heldMessages)
+        writeLine(held);
+    heldMessages.clear();
+}
+
 void handleMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type != QtFatalMsg) {
@@ -39,13 +52,10 @@ void handleMessage(QtMsgType type, const QMessageLogContext &context, const QStr
     }
     // Nothing of the program has run yet, so there is nothing to save: the toolkit's own line
     // follows ours for whoever knows it, and the program ends without the abort and its core dump.
-    const std::string line = programName + ": no se pudo abrir ninguna pantalla (se probó " + shown("DISPLAY") + " y "
-                             + shown("WAYLAND_DISPLAY") + ").\n";
-    std::fputs(line.c_str(), stderr);
-    for (const QString &held : heldMessages)
-        std::fprintf(stderr, "%s\n", qPrintable(held));
-    std::fprintf(stderr, "%s\n", qPrintable(message));
-    std::fflush(stderr);
+    writeStandardErrorLine(programName + ": no se pudo abrir ninguna pantalla (se probó " + shown("DISPLAY") + " y "
+                           + shown("WAYLAND_DISPLAY") + ").");
+    writeHeldMessages();
+    writeLine(message);
     std::_Exit(1);
 }
 
@@ -61,9 +71,7 @@ DisplayFailureGuard::~DisplayFailureGuard()
 {
     qInstallMessageHandler(previousHandler);
     previousHandler = nullptr;
-    for (const QString &held : heldMessages)
-        std::fprintf(stderr, "%s\n", qPrintable(held));
-    heldMessages.clear();
+    writeHeldMessages();
 }
 
 } // namespace Runtime

@@ -14,11 +14,16 @@ inline QString windowFace()
     return QStringLiteral("MS Sans Serif");
 }
 
-// Made once, after the application: for each face a form names, the installed faces with its
-// metrics, in the order they are tried.
+// Made once, after the application: for each face a form names, the faces that stand in for it
+// on this system, in the order they are tried.
 void substituteFormFaces();
 
-// The face a form asks for if it is installed, else the first installed of its substitutes.
-QString installedFace(const QString &face);
+// The face to draw a form's font in, `points` large and of `weight` (400 normal, 700 bold): the
+// face the form names where this system has it and draws it at that size and weight, else the
+// first of its stand-ins that it has. The face's own name where it has none of them.
+QString drawableFace(const QString &face, qreal points, int weight);
+
+// The smallest size, in points, at which this system draws the window's default face legibly.
+qreal smallestLegiblePoints();
 
 } // namespace Runtime

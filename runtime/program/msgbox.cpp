@@ -16,8 +16,7 @@ namespace Runtime {
 int MsgBox(Form &window, const QString &prompt, int buttons, const QString &title, const Argument &helpFile,
            const Argument &context)
 {
-    if (const auto fault = window.faultPlan().injected("", Operation::MsgBox))
-        raise(*fault, "", Operation::MsgBox);
+    raisePlannedFault(window.faultPlan(), Operation::MsgBox);
     // Only the single-button box and no help are offered.
     if (buttons != vbOKOnly || !helpFile.isOmitted() || !context.isOmitted())
         raise(InvalidArgument, "", Operation::MsgBox);

@@ -4,6 +4,7 @@
 
 #include "runtime/program/program.h"
 
+#include "runtime/core/standard_error.h"
 #include "runtime/forms/form.h"
 #include "runtime/program/error_box.h"
 #include "runtime/program/toolkit_application.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 
 #include <chrono>
-#include <cstdio>
 
 namespace Runtime {
 
@@ -22,8 +22,8 @@ public:
 
     void writeLine(const QString &line) override
     {
-        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-        std::fflush(stderr);
+        const QByteArray utf8 = line.toUtf8();
+        writeStandardErrorLine({utf8.constData(), std::size_t(utf8.size())});
     }
 
     void showBox(const QString &message) override { showErrorBox(program_.form_.get(), message); }

@@ -15,7 +15,8 @@ class Form;
 // The local time of day, read afresh on every call from the clock of the window's program.
 TimeOfDay Time(Form &window);
 
-// The standard text of a time of day in the user's locale, as the operation a handler calls.
+// The text of a time of day in the user's time format, read when the program started: the
+// operation a body calls, which a fault plan can make fail.
 QString timeText(Form &window, const TimeOfDay &time);
 
 } // namespace Runtime

@@ -5,6 +5,7 @@
 #include "runtime/program/toolkit_application.h"
 
 #include "runtime/core/runtime_error.h"
+#include "runtime/core/standard_error.h"
 #include "runtime/core/status.h"
 #include "runtime/core/untrapped_error_report.h"
 #include "runtime/widgets/last_good_state.h"
@@ -15,6 +16,19 @@
 #include <string>
 
 namespace Runtime {
+
+namespace {
+
+// A fixed line that ends with the status of memory running out, made on the stack: it takes no
+// memory.
+void writeOutOfMemoryLine(const char *sentence) noexcept
+{
+    char line[256];
+    std::snprintf(line, sizeof line, "%s (0x%08X).", sentence, static_cast<unsigned>(OutOfMemory));
+    writeStandardErrorLine(line);
+}
+
+} // namespace
 
 ToolkitApplication::ToolkitApplication(int &argc, char **argv) : QApplication(argc, argv) {}
 
@@ -41,11 +55,8 @@ bool ToolkitApplication::notify(QObject *receiver, QEvent *event)
 
 void ToolkitApplication::endForLackOfMemory() noexcept
 {
-    std::fprintf(stderr,
-                 "Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de texto a como "
-                 "estaba; el programa termina (0x%08X).\n",
-                 static_cast<unsigned>(OutOfMemory));
-    std::fflush(stderr);
+    writeOutOfMemoryLine("Error en tiempo de ejecución: no quedó memoria libre para devolver el cuadro de texto a "
+                         "como estaba; el programa termina");
     std::_Exit(EXIT_FAILURE);
 }
 
@@ -65,9 +76,7 @@ void ToolkitApplication::reportOutOfMemory(const QObject *receiver) noexcept
     } catch (...) {
         // Too little memory even to report it: a fixed line, which needs none.
     }
-    std::fprintf(stderr, "Error en tiempo de ejecución: no quedó memoria libre para tratar un evento (0x%08X).\n",
-                 static_cast<unsigned>(OutOfMemory));
-    std::fflush(stderr);
+    writeOutOfMemoryLine("Error en tiempo de ejecución: no quedó memoria libre para tratar un evento");
 }
 
 } // namespace Runtime

@@ -9,15 +9,19 @@
 #include <QTextLayout>
 #include <QVarLengthArray>
 #include <QtGui/private/qfontengine_p.h>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/private/qtextengine_p.h>
+#include <qpa/qplatformtheme.h>
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 static_assert(QT_VERSION_MAJOR == 6 && QT_VERSION_MINOR == 4,
               "written for the private text engine of Qt 6.4: after a Qt update compare what this file does with "
-              "QTextLineItemIterator, addSelectedRegionsToPath and QTextLayout::drawCursor, and run "
+              "QTextLineItemIterator, addSelectedRegionsToPath, QTextLine::draw_internal, drawTextItemDecoration "
+              "in qpainter.cpp and QTextLayout::drawCursor, and run "
               "tests/tst_long_text_box");
 
 namespace Runtime {
@@ -149,6 +153,144 @@ QTextEngine *engineOf(QTextLayout *layout)
     return engine;
 }
 
+bool isFormatted(QTextEngine *engine, const QScriptItem &si)
+{
+    return engine->hasFormats() && !engine->format(&si).isEmpty();
+}
+
+// As Qt's line takes a formatted run's colour and fills its background.
+void setPenAndDrawBackground(QPainter &p, const QPen &textPen, const QTextCharFormat &format, const QRectF &area)
+{
+    const QBrush foreground = format.foreground();
+    if (foreground.style() == Qt::NoBrush)
+        p.setPen(textPen);
+    const QBrush background = format.background();
+    if (background.style() != Qt::NoBrush)
+        p.fillRect(area.toAlignedRect(), background);
+    if (foreground.style() != Qt::NoBrush)
+        p.setPen(QPen(foreground, 0));
+}
+
+// The lines a format draws under, through and over its text.
+struct Decorations {
+    QTextCharFormat::UnderlineStyle underline = QTextCharFormat::NoUnderline;
+    bool strikeOut = false;
+    bool overline = false;
+
+    bool any() const { return underline != QTextCharFormat::NoUnderline || strikeOut || overline; }
+    // A wavy underline is drawn with the glyphs; the other lines wait for the end of the line.
+    bool waits() const
+    {
+        return (underline != QTextCharFormat::NoUnderline && underline != QTextCharFormat::WaveUnderline) || strikeOut
+               || overline;
+    }
+};
+
+Decorations decorationsOf(const QTextCharFormat &format, const QFont &font)
+{
+    Decorations decorations;
+    if (format.hasProperty(QTextFormat::TextUnderlineStyle))
+        decorations.underline = format.underlineStyle();
+    else if (format.boolProperty(QTextFormat::FontUnderline) || font.underline())
+        decorations.underline = QTextCharFormat::SingleUnderline;
+    if (decorations.underline == QTextCharFormat::SpellCheckUnderline) {
+        const QPlatformTheme *theme = QGuiApplicationPrivate::platformTheme();
+        if (theme) {
+            decorations.underline =
+                QTextCharFormat::UnderlineStyle(theme->themeHint(QPlatformTheme::SpellCheckUnderlineStyle).toInt());
+        }
+        if (decorations.underline == QTextCharFormat::SpellCheckUnderline)
+            decorations.underline = QTextCharFormat::WaveUnderline;
+    }
+    decorations.strikeOut = font.strikeOut() || format.fontStrikeOut();
+    decorations.overline = font.overline() || format.fontOverline();
+    return decorations;
+}
+
+// Calls back for each font of a text item's glyphs, from left to right in a left-to-right item,
+// with where its glyphs start and how wide they are, as Qt's paint of a text item splits it.
+template <typename Call>
+void forEachFont(const QTextItemInt &item, const QPointF &at, Call call)
+{
+    if (item.fontEngine->type() != QFontEngine::Multi) {
+        call(at, item.fontEngine, item.width.toReal());
+        return;
+    }
+    const auto *multi = static_cast<const QFontEngineMulti *>(item.fontEngine);
+    const QGlyphLayout &glyphs = item.glyphs;
+    const bool rightToLeft = item.flags & QTextItem::RightToLeft;
+    qreal x = at.x() + (rightToLeft ? item.width.toReal() : 0);
+    for (int start = 0; start < glyphs.numGlyphs;) {
+        const glyph_t which = glyphs.glyphs[start] >> 24;
+        QFixed width;
+        int end = start;
+        for (; end < glyphs.numGlyphs && glyphs.glyphs[end] >> 24 == which; ++end)
+            width += glyphs.effectiveAdvance(end);
+        if (rightToLeft)
+            x -= width.toReal();
+        call(QPointF(x, at.y()), multi->engine(int(which)), width.toReal());
+        if (!rightToLeft)
+            x += width.toReal();
+        start = end;
+    }
+}
+
+// Draws a text item's decorations as Qt's paint of the item does, one font at a time: a wavy
+// underline at once, and the other lines handed to the engine, which draws them when the line
+// is done, each underline as low and as thick as the lowest and thickest it runs on into.
+void drawDecorations(QPainter &p, QTextEngine *engine, const QPointF &at, const QTextItemInt &item,
+                     const Decorations &decorations, const QTextCharFormat &format)
+{
+    const QColor color = format.underlineColor();
+    const QPen textPen = p.pen();
+    forEachFont(item, at, [&](const QPointF &from, QFontEngine *font, qreal width) {
+        if (decorations.underline == QTextCharFormat::WaveUnderline) {
+            // An item with no glyphs is drawn as its decorations alone, in the pen's colour.
+            QPen wavePen = textPen;
+            if (color.isValid())
+                wavePen.setColor(color);
+            p.setPen(wavePen);
+            QTextItemInt wave;
+            wave.fontEngine = font;
+            wave.f = item.f;
+            wave.width = QFixed::fromReal(width);
+            wave.underlineStyle = QTextCharFormat::WaveUnderline;
+            p.drawTextItem(from, wave);
+            p.setPen(textPen);
+        }
+        if (!decorations.waits())
+            return;
+        QPen pen = textPen;
+        pen.setStyle(Qt::SolidLine);
+        pen.setWidthF(font->lineThickness().toReal());
+        pen.setCapStyle(Qt::FlatCap);
+        if (color.isValid())
+            pen.setColor(color);
+        const QLineF line(qFloor(from.x()), from.y(), qFloor(from.x() + width), from.y());
+        if (decorations.underline != QTextCharFormat::NoUnderline
+            && decorations.underline != QTextCharFormat::WaveUnderline) {
+            // Below the text by at least a whole pixel and a half, and within the font's descent.
+            const qreal offset = font->underlinePosition().toReal();
+            qreal below = std::ceil(offset) + 0.5;
+            if (offset <= font->descent().toReal())
+                below = std::min(below, font->descent().toReal() - 0.5);
+            QPen underline = pen;
+            underline.setStyle(Qt::PenStyle(decorations.underline));
+            p.setPen(underline);
+            engine->addUnderline(&p, line.translated(0, below));
+        }
+        if (decorations.strikeOut) {
+            p.setPen(pen);
+            engine->addStrikeOut(&p, line.translated(0, -font->ascent().toReal() / 3));
+        }
+        if (decorations.overline) {
+            p.setPen(pen);
+            engine->addOverline(&p, line.translated(0, -font->ascent().toReal()));
+        }
+        p.setPen(textPen);
+    });
+}
+
 } // namespace
 
 QList<LaidOutLine::Run> LaidOutLine::visualRuns() const
@@ -159,7 +301,8 @@ QList<LaidOutLine::Run> LaidOutLine::visualRuns() const
         return runs;
     for (VisualItems items(engine); !items.atEnd();) {
         items.next();
-        runs.append({items.x.toReal(), items.width.toReal(), items.start, items.end, items.item()});
+        const bool formatted = isFormatted(engine, engine->layoutData->items.at(items.item()));
+        runs.append({items.x.toReal(), items.width.toReal(), items.start, items.end, items.item(), formatted});
     }
     return runs;
 }
@@ -170,20 +313,45 @@ QList<LaidOutLine::Piece> LaidOutLine::piecesBetween(const QList<Run> &runs, qre
     QTextEngine *engine = engineOf(layout_);
     if (!engine)
         return pieces;
+    const auto glyphsOf = [engine](const Run &run, const QScriptItem &si) {
+        const unsigned short *logClusters = engine->logClusters(&si);
+        const int end =
+            run.to == si.position + engine->length(run.item) ? si.num_glyphs : logClusters[run.to - si.position];
+        return std::pair(int(logClusters[run.from - si.position]), end);
+    };
+    const auto shown = [&](const Run &run) {
+        if (run.item >= engine->layoutData->items.size())
+            return false;
+        const QScriptItem &si = engine->layoutData->items.at(run.item);
+        // Tabs and objects show no glyph.
+        return si.analysis.flags < QScriptAnalysis::TabOrObject && si.num_glyphs;
+    };
+    const auto whole = [&](const Run &run) {
+        if (!shown(run))
+            return;
+        const auto [glyphsStart, glyphsEnd] = glyphsOf(run, engine->layoutData->items.at(run.item));
+        pieces.append({run.item, glyphsStart, glyphsEnd - glyphsStart, run.x, run.width});
+    };
     const auto firstShown =
         std::partition_point(runs.begin(), runs.end(), [left](const Run &run) { return run.x + run.width < left; });
-    for (auto run = firstShown; run != runs.end() && run->x <= right; ++run) {
-        if (run->item >= engine->layoutData->items.size())
-            break;
-        const QScriptItem &si = engine->layoutData->items.at(run->item);
-        // Tabs and objects show no glyph.
-        if (si.analysis.flags >= QScriptAnalysis::TabOrObject || !si.num_glyphs)
+    auto pastShown = firstShown;
+    while (pastShown != runs.end() && pastShown->x <= right)
+        ++pastShown;
+    const bool formats = engine->hasFormats();
+    for (auto run = runs.begin(); formats && run != firstShown; ++run) {
+        if (run->formatted)
+            whole(*run);
+    }
+    for (auto run = firstShown; run != pastShown; ++run) {
+        if (!shown(*run))
             continue;
-        const unsigned short *logClusters = engine->logClusters(&si);
+        if (run->formatted) {
+            whole(*run);
+            continue;
+        }
+        const QScriptItem &si = engine->layoutData->items.at(run->item);
         const QGlyphLayout glyphs = engine->shapedGlyphs(&si);
-        const int glyphsStart = logClusters[run->from - si.position];
-        const int glyphsEnd =
-            run->to == si.position + engine->length(run->item) ? si.num_glyphs : logClusters[run->to - si.position];
+        const auto [glyphsStart, glyphsEnd] = glyphsOf(*run, si);
         // A right-to-left run puts its first glyph at its right end.
         const bool rightToLeft = si.analysis.bidiLevel % 2;
         int first = -1;
@@ -212,23 +380,42 @@ QList<LaidOutLine::Piece> LaidOutLine::piecesBetween(const QList<Run> &runs, qre
         pieces.append(
             {run->item, first, last - first + 1, (QFixed::fromReal(run->x) + before).toReal(), width.toReal()});
     }
+    for (auto run = pastShown; formats && run != runs.end(); ++run) {
+        if (run->formatted)
+            whole(*run);
+    }
     return pieces;
 }
 
-void LaidOutLine::draw(QPainter &p, const QPointF &topLeft, const QList<Piece> &pieces) const
+void LaidOutLine::draw(QPainter &p, const QPointF &topLeft, const QList<Piece> &pieces,
+                       const QTextCharFormat *selection) const
 {
     QTextEngine *engine = engineOf(layout_);
     if (!engine)
         return;
     const QScriptLine &line = engine->lines.at(0);
+    const qreal top = topLeft.y() + line.y.toReal();
     const qreal baseline = topLeft.y() + (line.y + line.base()).toReal();
+    const bool formatted = engine->hasFormats() || selection;
+    const QPen textPen = p.pen();
+    engine->clearDecorations();
+    engine->enableDelayDecorations();
     for (const Piece &piece : pieces) {
         if (piece.item >= engine->layoutData->items.size())
-            return;
+            break;
         const QScriptItem &si = engine->layoutData->items.at(piece.item);
         if (piece.firstGlyph + piece.glyphs > si.num_glyphs)
-            return;
+            break;
         QFont font = engine->font(si);
+        QTextCharFormat format;
+        if (formatted) {
+            format = engine->format(&si);
+            if (selection)
+                format.merge(*selection);
+            setPenAndDrawBackground(p, textPen, format,
+                                    QRectF(topLeft.x() + piece.x, top, piece.width, line.height().toReal()));
+        }
+        const Decorations decorations = decorationsOf(format, font);
         // The item Qt's own paint of the line hands the painter, for the glyphs of the piece.
         QTextItemInt item;
         item.glyphs = engine->shapedGlyphs(&si).mid(piece.firstGlyph, piece.glyphs);
@@ -240,8 +427,13 @@ void LaidOutLine::draw(QPainter &p, const QPointF &topLeft, const QList<Piece> &
         item.descent = si.descent;
         if (si.analysis.bidiLevel % 2)
             item.flags |= QTextItem::RightToLeft;
-        p.drawTextItem(QPointF(topLeft.x() + piece.x, baseline), item);
+        const QPointF at(topLeft.x() + piece.x, baseline);
+        p.drawTextItem(at, item);
+        if (decorations.any())
+            drawDecorations(p, engine, at, item, decorations, format);
     }
+    engine->drawDecorations(&p);
+    p.setPen(textPen);
 }
 
 QList<LaidOutLine::Span> LaidOutLine::selectedSpans(int start, int end) const
@@ -346,11 +538,12 @@ qreal LaidOutLine::height() const
     return engine ? engine->lines.at(0).height().toReal() : 0;
 }
 
-int LaidOutLine::inkHeight() const
+LaidOutLine::Ink LaidOutLine::ink() const
 {
+    Ink ink;
     QTextEngine *engine = engineOf(layout_);
     if (!engine)
-        return 0;
+        return ink;
     // As QTextEngine::boundingBox measures the whole text, item by item, each from the glyphs
     // it holds; a glyph's ink depends only on the glyph, how high it is placed and whether it
     // is printed, so each of those is measured once.
@@ -358,8 +551,13 @@ int LaidOutLine::inkHeight() const
     QFixed below;
     QSet<quint64> seen;
     std::array<quint64, 4096> recent{};
-    for (int item = 0; item < engine->layoutData->items.size(); ++item) {
+    const qsizetype items = engine->layoutData->items.size();
+    for (int item = 0; item < items; ++item) {
         const QScriptItem &si = engine->layoutData->items.at(item);
+        if (item == items - 1) {
+            ink.beforeLastItem = qRound(height);
+            ink.lastItemStart = si.position;
+        }
         if (si.analysis.flags == QScriptAnalysis::Object || !si.num_glyphs)
             continue;
         const QGlyphLayout glyphs = engine->shapedGlyphs(&si);
@@ -392,7 +590,8 @@ int LaidOutLine::inkHeight() const
         height = std::max(height, metrics.height + below);
         below += metrics.yoff;
     }
-    return qRound(height);
+    ink.height = qRound(height);
+    return ink;
 }
 
 } // namespace Runtime

@@ -60,6 +60,23 @@ void LineEditInternals::layOutAgain()
     lineControl->setFont(lineControl->textLayout()->font());
 }
 
+void LineEditInternals::onShownTextChange(const std::function<void()> &changed)
+{
+    QObject::connect(control(edit_), &QWidgetLineControl::displayTextChanged, edit_, changed);
+}
+
+QString LineEditInternals::preeditText() const
+{
+    return control(edit_)->preeditAreaText();
+}
+
+int LineEditInternals::drawnCursorPosition() const
+{
+    const QWidgetLineControl *lineControl = control(edit_);
+    const int inPreedit = lineControl->preeditCursor();
+    return lineControl->cursor() + (inPreedit != -1 ? inPreedit : 0);
+}
+
 qreal LineEditInternals::cursorToX() const
 {
     return control(edit_)->cursorToX();

@@ -4,8 +4,11 @@
 
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <qnamespace.h>
+
+#include <functional>
 
 class QLineEdit;
 class QObject;
@@ -29,6 +32,15 @@ public:
     QTextLayout *textLayout() const;
     // Lays the text out anew, with the text layout's options as they are now.
     void layOutAgain();
+    // Calls back each time the line control has laid out a text that shows differently: the text
+    // changed, or an input method's pre-edit came, changed or was dropped. Qt drops a pre-edit
+    // itself, with no event and no signal of QLineEdit's, when a click or a key moves the cursor
+    // while an input method composes and does not commit first.
+    void onShownTextChange(const std::function<void()> &changed);
+    // The pre-edit of an input method that composes, or nothing.
+    QString preeditText() const;
+    // Where the cursor is drawn: inside a pre-edit, at the place the input method gives.
+    int drawnCursorPosition() const;
     qreal cursorToX() const;
     qreal cursorToX(int position) const;
     int xToPos(int x) const;

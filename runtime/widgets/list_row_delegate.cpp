@@ -96,11 +96,14 @@ int ListRowDelegate::widthFor(const QString &item, const QStyleOptionViewItem &l
     // A short plain name: kerning moves its end by a pixel or so at most, which the row's margins
     // take up. Longer names, and any other script, are shaped as the row will draw them.
     constexpr qsizetype ShortName = 64;
+    const auto shaped = [&] { return listOption.fontMetrics.horizontalAdvance(shown) + margins_; };
+    if (shown.size() > ShortName)
+        return shaped();
     qreal advance = 0;
     for (const QChar character : shown) {
         const qreal latin1 = character.unicode() < latin1Advances_.size() ? latin1Advances_[character.unicode()] : -1;
-        if (latin1 < 0 || shown.size() > ShortName)
-            return listOption.fontMetrics.horizontalAdvance(shown) + margins_;
+        if (latin1 < 0)
+            return shaped();
         advance += latin1;
     }
     return int(std::ceil(advance)) + margins_;

@@ -10,16 +10,16 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRect>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 namespace Runtime {
 
 namespace {
 
-// A stretch of the box's text, given to Qt's own boundary rules as if it were the whole text.
+// The box's text, or a stretch of it, given to Qt's own boundary rules as if it were the whole text.
 class TextStretch : public QAccessibleTextInterface {
 public:
     explicit TextStretch(QString text) : text_(std::move(text)) {}
@@ -58,6 +58,33 @@ int atCharacter(const QString &text, int position)
         && text.at(position - 1).isHighSurrogate())
         return position - 1;
     return position;
+}
+
+// The word or sentence at an offset, found by the same rules as Qt's own line edit and with the
+// same answers, except where Qt's search never returns and the program would freeze with it. At
+// the end of the text, where no item starts, the item is the one that ends there: the word just
+// typed when the caret stands after it, as Qt answers there itself when the text ends in spaces
+// (with those spaces). At the start of a text that begins with no word (" ", "¿Ana?"), the item is
+// the run of spaces or marks that begins it, as Qt answers one character further into that run.
+QString itemAt(const QString &text, int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
+               int *endOffset)
+{
+    *startOffset = *endOffset = -1;
+    if (text.isEmpty() || offset < 0 || offset > text.size())
+        return {};
+    constexpr auto itemEdge = QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem;
+    QTextBoundaryFinder finder(
+        boundaryType == QAccessible::WordBoundary ? QTextBoundaryFinder::Word : QTextBoundaryFinder::Sentence, text);
+    finder.setPosition(offset);
+    if (offset == text.size())
+        finder.toPreviousBoundary();
+    while (finder.position() > 0 && !(finder.boundaryReasons() & itemEdge))
+        finder.toPreviousBoundary();
+    *startOffset = int(finder.position());
+    // The start is before the end, so this search stops at the end at the latest.
+    while (finder.toNextBoundary() < text.size() && !(finder.boundaryReasons() & itemEdge)) {}
+    *endOffset = int(finder.position());
+    return text.mid(*startOffset, *endOffset - *startOffset);
 }
 
 QAccessibleInterface *longTextInterface(const QString &, QObject *object)
@@ -180,38 +207,43 @@ QString LongTextAccessible::textNear(Side side, int offset, QAccessible::TextBou
         offset = cursorPosition();
     else if (offset == -1)
         offset = int(whole.size());
-    // Qt's rules never end when asked for the sentence at the end of the text, where the caret
-    // stands after typing; the sentence there is the last one, as the word there is the last word.
-    if (side == Side::At && boundaryType == QAccessible::SentenceBoundary && offset == whole.size() && offset > 0)
-        --offset;
     // Lines and paragraphs of a one-line box are its whole text.
     const bool local = boundaryType == QAccessible::CharBoundary || boundaryType == QAccessible::WordBoundary
                        || boundaryType == QAccessible::SentenceBoundary;
     int from = 0;
-    const QAccessibleTextInterface *rules = this;
-    std::optional<TextStretch> stretch;
+    QString searched = whole;
     if (local && whole.size() > LongTextLineEdit::LongText) {
         from = atCharacter(whole, std::max(0, offset - Margin));
         const int to = atCharacter(whole, int(std::min<qsizetype>(whole.size(), qsizetype(offset) + Margin)));
         offset -= from;
-        rules = &stretch.emplace(whole.mid(from, to - from));
+        searched = whole.mid(from, to - from);
     }
+    const TextStretch rules(searched);
     QString found;
     switch (side) {
     case Side::Before:
-        found = rules->QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
+        found = rules.QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
         break;
     case Side::At:
-        found = rules->QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
+        if (boundaryType == QAccessible::WordBoundary || boundaryType == QAccessible::SentenceBoundary)
+            found = itemAt(searched, offset, boundaryType, startOffset, endOffset);
+        else
+            found = rules.QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
         break;
     case Side::After:
-        found = rules->QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
+        found = rules.QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
         break;
     }
-    if (*startOffset >= 0)
-        *startOffset += from;
-    if (*endOffset >= 0)
-        *endOffset += from;
+    // Nothing found in a stretch that begins inside the text is said with -1 at both ends, as Qt says
+    // that nothing was found: an end counted from the stretch's start would point into the text
+    // before the stretch, as if something had been found there.
+    if (*startOffset < 0 || *endOffset < 0) {
+        if (from > 0)
+            *startOffset = *endOffset = -1;
+        return found;
+    }
+    *startOffset += from;
+    *endOffset += from;
     return found;
 }
 

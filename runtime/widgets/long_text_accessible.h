@@ -20,7 +20,10 @@ class LongTextLineEdit;
 // millions of characters every question a screen reader asked at a caret move cost the box a long
 // moment. For a text longer than the box's LongText these are answered from the text around the
 // offset, Margin characters each side, by the same rules: the answer is the same wherever the
-// word or sentence is shorter than that, and a longer one is cut at the margin.
+// word or sentence is shorter than that, a longer one is cut at the margin, and one beyond the
+// margin is not found. Every question returns, also the two at which Qt's own line edit never does
+// (the word or sentence at the end of the text, the word at the start of one that begins with no
+// word): a screen reader asks them at the caret.
 class LongTextAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {

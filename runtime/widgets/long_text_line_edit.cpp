@@ -19,6 +19,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTransform>
 
@@ -101,14 +102,16 @@ private:
 LongTextLineEdit::LongTextLineEdit(QWidget *parent) : QLineEdit(parent), internals_(this)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        ++textRevision_;
         keepTheLineMeasurable();
-        laidOutAgain();
+        invalidateLayout();
         // Qt's undo history is empty after the text was set: no earlier text can come back then.
         const bool undoable = isUndoAvailable() || isRedoAvailable();
         longestUndoable_ = undoable ? std::max(longestUndoable_, text().size()) : text().size();
     });
-    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { changed(); });
-    connect(this, &QLineEdit::selectionChanged, this, [this] { changed(); });
+    connect(this, &QLineEdit::cursorPositionChanged, this, [this] { invalidateCursor(); });
+    connect(this, &QLineEdit::selectionChanged, this, [this] { invalidateCursor(); });
+    internals_.onShownTextChange([this] { invalidateLayout(); });
     internals_.lineControl()->installEventFilter(this);
     setWrapping(false);
 }
@@ -393,7 +396,7 @@ bool LongTextLineEdit::eventFilter(QObject *watched, QEvent *event)
 void LongTextLineEdit::focusInEvent(QFocusEvent *event)
 {
     QLineEdit::focusInEvent(event);
-    changed();
+    invalidateCursor();
 }
 
 // Every key the box takes, and every key let go, shows the cursor at once and starts its blink
@@ -422,22 +425,30 @@ void LongTextLineEdit::showCursor()
 void LongTextLineEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
-    changed();
+    invalidateCursor();
 }
 
+// The pre-edit and its formats are laid out by Qt's line, which then says so
+// (internals_.onShownTextChange); only whether the cursor shows is left to the box.
 void LongTextLineEdit::inputMethodEvent(QInputMethodEvent *event)
 {
     QLineEdit::inputMethodEvent(event);
-    laidOutAgain();
+    inputMethodHidesCursor_ = false;
+    for (const QInputMethodEvent::Attribute &attribute : event->attributes()) {
+        if (attribute.type == QInputMethodEvent::Cursor)
+            inputMethodHidesCursor_ = attribute.length == 0;
+    }
 }
 
 void LongTextLineEdit::changeEvent(QEvent *event)
 {
     QLineEdit::changeEvent(event);
     // A larger font may make the text wider than Qt can measure.
-    if (event->type() == QEvent::FontChange)
+    if (event->type() == QEvent::FontChange) {
         keepTheLineMeasurable();
-    laidOutAgain();
+        ++textRevision_;
+    }
+    invalidateLayout();
 }
 
 void LongTextLineEdit::paintEvent(QPaintEvent *event)
@@ -483,7 +494,7 @@ void LongTextLineEdit::updateLaidOut()
         return;
     const LaidOutLine line(internals_.textLayout());
     laidOut_.runs = line.visualRuns();
-    laidOut_.inkHeight = line.inkHeight();
+    laidOut_.inkHeight = inkHeight(line);
     laidOut_.lineHeight = line.height();
     laidOut_.direction = internals_.layoutDirection();
     laidOut_.revision = layoutRevision_;
@@ -496,10 +507,28 @@ void LongTextLineEdit::updateCursor()
     const LaidOutLine line(internals_.textLayout());
     cursor_.exactX = internals_.cursorToX();
     cursor_.x = qRound(cursor_.exactX);
-    cursor_.shape = line.cursorAt(cursorPosition());
+    cursor_.shape = line.cursorAt(internals_.drawnCursorPosition());
     cursor_.selected =
         hasSelectedText() ? line.selectedSpans(selectionStart(), selectionEnd()) : QList<LaidOutLine::Span>();
     cursor_.revision = revision_;
+}
+
+// While an input method composes, Qt measures the text with its pre-edit put at the end, in the
+// box's font whatever the pre-edit's formats. Measured when nothing was composed, the text's ink
+// less its last piece holds, and only that piece is measured again with the pre-edit after it; a
+// text changed while composing is measured whole.
+int LongTextLineEdit::inkHeight(const LaidOutLine &line)
+{
+    const QString preedit = internals_.preeditText();
+    if (preedit.isEmpty()) {
+        textInk_ = {textRevision_, line.ink()};
+        return textInk_.ink.height;
+    }
+    const LaidOutLine::Ink &ink = textInk_.ink;
+    if (textInk_.revision != textRevision_)
+        return fontMetrics().boundingRect(text() + preedit).height();
+    const QString lastPiece = text().mid(ink.lastItemStart);
+    return std::max(ink.beforeLastItem, fontMetrics().boundingRect(lastPiece + preedit).height());
 }
 
 // The line of text in the box, as high as the font or as the text's ink if that is taller.
@@ -552,8 +581,9 @@ void LongTextLineEdit::updateGlyphsInView(int scroll, int width)
 // widened to whole pixels.
 QPainterPath LongTextLineEdit::selectionArea(QPoint topLeft, const QRect &contents) const
 {
+    // Qt also rounds the line's bottom up first: cut to the box and widened to whole pixels, each
+    // piece comes out the same without it.
     QRectF line = internals_.textLayout()->lineAt(0).naturalTextRect().translated(topLeft);
-    line.setBottom(qCeil(line.bottom()));
     line &= QRectF(contents);
     QPainterPath area;
     area.setFillRule(Qt::WindingFill);
@@ -582,10 +612,13 @@ void LongTextLineEdit::paintText(QPainter &p, QPoint topLeft, const QRect &conte
     p.drawPath(selected);
     p.restore();
 
+    // The selected text in the selection's colour, over any colour and background of its own.
+    QTextCharFormat selection;
+    selection.setForeground(pal.highlightedText());
+    selection.setBackground(QBrush());
     p.save();
     p.setClipPath(selected, Qt::IntersectClip);
-    p.setPen(pal.highlightedText().color());
-    drawGlyphs();
+    line.draw(p, topLeft, inView_.glyphs, &selection);
     p.restore();
 
     p.save();
@@ -610,7 +643,8 @@ void LongTextLineEdit::paintCursor(QPainter &p, QPoint topLeft, const QStyleOpti
     const QPointF at(topLeft.x() + cursor_.exactX, topLeft.y() + shape.top);
     // Wide enough for the flag, which reaches half its size either side.
     cursorArea_ = QRectF(at.x() - flagSize, at.y() - 1, width + 2 * flagSize, shape.height + 2).toAlignedRect();
-    if (!internals_.cursorVisible() || isReadOnly() || !internals_.cursorBlinkStatus() || cursorHidden_)
+    if (!internals_.cursorVisible() || isReadOnly() || !internals_.cursorBlinkStatus() || cursorHidden_
+        || inputMethodHidesCursor_)
         return;
     drawCursorBar(p, at, width, shape.height);
     // In a text of both directions the cursor shows which way the text runs where it stands.

@@ -97,6 +97,7 @@ private:
 
     // The paint of a long text, in the order Qt's own paint goes.
     void paintLongText();
+    int inkHeight(const LaidOutLine &line);
     QRect lineArea(const QRect &contents, Qt::Alignment alignment) const;
     int horizontalScroll(int lineWidth, Qt::Alignment alignment) const;
     QPainterPath selectionArea(QPoint topLeft, const QRect &contents) const;
@@ -109,17 +110,19 @@ private:
     void updateLaidOut();
     void updateCursor();
     void updateGlyphsInView(int scroll, int width);
-    // Every change restarts the cursor's blink in its shown phase, as QLineEdit does.
-    void changed()
+    // Drops what was worked out of the cursor's place and the selection, after a change of
+    // either; and, as QLineEdit does at every change, restarts the cursor's blink in its shown
+    // phase.
+    void invalidateCursor()
     {
         ++revision_;
         cursorHidden_ = false;
     }
-    // A change that laid the text out anew.
-    void laidOutAgain()
+    // Drops what was worked out of the laid-out line as well, after Qt laid the line out anew.
+    void invalidateLayout()
     {
         ++layoutRevision_;
-        changed();
+        invalidateCursor();
     }
 
     struct LaidOut {
@@ -161,11 +164,22 @@ private:
     qsizetype longestUndoable_ = 0;
     quint64 revision_ = 0;
     quint64 layoutRevision_ = 0;
+    // Counts the changes of the text and of its font, which the ink of the text follows.
+    quint64 textRevision_ = 0;
     // The dark phase of the cursor's blink, which this box keeps itself for a long text: Qt's own
     // blink asks where the cursor stands in the whole line at every phase.
     bool cursorHidden_ = false;
+    // An input method asked for no cursor in its pre-edit. Qt's line keeps this to itself, from
+    // one input-method event to the next, even once the pre-edit is dropped.
+    bool inputMethodHidesCursor_ = false;
     QRect cursorArea_;
     LaidOut laidOut_;
+    // The ink of the text alone, as last measured while nothing was composed.
+    struct TextInk {
+        quint64 revision = ~quint64(0);
+        LaidOutLine::Ink ink;
+    };
+    TextInk textInk_;
     Cursor cursor_;
     InView inView_;
 };

@@ -30,7 +30,7 @@ int widestDigit(const QFontMetricsF &metrics, int count, TimeOfDay (*time)(int d
     int widest = 0;
     qreal widestWidth = -1;
     for (int digit = 0; digit < count; ++digit) {
-        const qreal advance = metrics.horizontalAdvance(timeText(time(digit)));
+        const qreal advance = metrics.horizontalAdvance(localeTimeText(time(digit)));
         if (advance > widestWidth) {
             widest = digit;
             widestWidth = advance;
@@ -49,23 +49,26 @@ QStringList widestTimesOfDay(const QFontMetricsF &metrics)
     const int minute = tens * 10 + units;
     QStringList texts;
     for (int hour = 0; hour < 24; ++hour)
-        texts << timeText(TimeOfDay{hour, minute, minute});
+        texts << localeTimeText(TimeOfDay{hour, minute, minute});
     return texts;
 }
 
 } // namespace
 
-QFont windowDefaultFont(const QString &face, int timeOfDayWidth)
+QFont windowDefaultFont(const FaceAtSize &faceAt, int timeOfDayRoom, qreal smallestLegible)
 {
     constexpr qreal latinSize = 7.5;
-    constexpr qreal smallestSize = 5;
-    QFont font(face);
-    font.setPointSizeF(latinSize);
-    if (timeOfDayWidth <= 0)
+    const auto sized = [&](qreal points) {
+        QFont font(faceAt(points));
+        font.setPointSizeF(points);
+        return font;
+    };
+    QFont font = sized(latinSize);
+    if (timeOfDayRoom <= 0)
         return font;
     const QStringList texts = widestTimesOfDay(QFontMetricsF(font));
-    while (font.pointSizeF() > smallestSize && widestAdvance(QFontMetricsF(font), texts) > timeOfDayWidth)
-        font.setPointSizeF(font.pointSizeF() - 0.25);
+    while (font.pointSizeF() > smallestLegible && widestAdvance(QFontMetricsF(font), texts) > timeOfDayRoom)
+        font = sized(font.pointSizeF() - 0.25);
     return font;
 }
 

@@ -10,6 +10,6 @@ namespace Startup {
 
 // The whole program as the run time is given it: Form1 as the start-up object, and the five
 // handlers bound to their events.
-extern const Runtime::ProgramDescription programDescription;
+extern const Runtime::ProgramDescription thisProgramDescription;
 
 } // namespace Startup

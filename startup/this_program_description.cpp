@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "startup/program_description.h"
+#include "startup/this_program_description.h"
 
 #include "mainwindow/clock_refresh.h"
 #include "mainwindow/end_program.h"
@@ -32,7 +32,7 @@ constexpr auto bindings = Runtime::checkedBindings(
 
 } // namespace
 
-const Runtime::ProgramDescription programDescription{
+const Runtime::ProgramDescription thisProgramDescription{
     .name = PROGRAM_NAME,
     .desktopId = PROGRAM_DESKTOP_ID,
     .startupForm = MainWindow::form1Description,
