@@ -49,6 +49,16 @@ QWidget *RunningProgram::window() const
     return program_->form().widget();
 }
 
+std::unique_ptr<QLineEdit> qtsOwnBoxBelow(QLineEdit *box)
+{
+    auto plain = std::make_unique<QLineEdit>(box->parentWidget());
+    plain->setFont(box->font());
+    plain->setGeometry(box->geometry().translated(0, 200));
+    plain->setMaxLength(box->maxLength());
+    plain->show();
+    return plain;
+}
+
 QLineEdit *RunningProgram::nameBox() const
 {
     return qobject_cast<QLineEdit *>(program_->form().find("txtnombre")->widget());

@@ -65,6 +65,10 @@ private:
     std::unique_ptr<Runtime::Program> program_;
 };
 
+// Qt's own line edit, in the name box's font and with its length limit, shown 200 pixels below it
+// in the same window, for pictures of the two to be compared.
+std::unique_ptr<QLineEdit> qtsOwnBoxBelow(QLineEdit *box);
+
 // The reference counts between handlers: only the run time's own reference to the window and to
 // each of its controls is held.
 const std::vector<int> &baselineReferenceCounts();

@@ -7,6 +7,7 @@
 // user types and adds; and what each command tells a screen reader, recorded as the events that
 // leave the run time for the platform's bridge.
 #include "program_fixture.h"
+#include "screen_reader_switch.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
@@ -25,10 +26,6 @@
 #include <QWindow>
 
 #include <new>
-
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -142,10 +139,7 @@ private slots:
     {
         QAccessible::installUpdateHandler(record);
         Runtime::installAccessibilityEvents();
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY(switchAccessibilityOnAsAScreenReaderDoes());
     }
     void cleanupTestCase() { QAccessible::installUpdateHandler(nullptr); }
 

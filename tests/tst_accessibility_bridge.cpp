@@ -8,6 +8,7 @@
 // lets through arrives there once, a table's model change does not, and the filter is still in
 // place after each event it handed on, also one at which the bridge ran out of memory.
 #include "program_fixture.h"
+#include "screen_reader_switch.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
@@ -23,10 +24,6 @@
 
 #include <new>
 #include <utility>
-
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -92,10 +89,7 @@ private slots:
     {
         if (QGuiApplication::platformName() != u"offscreen")
             QSKIP("only the offscreen platform hands events to bridge plugins; X11 has its AT-SPI bridge");
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
+        QVERIFY(switchAccessibilityOnAsAScreenReaderDoes());
     }
 
     void init() { program = std::make_unique<RunningProgram>(); }

@@ -10,6 +10,7 @@
 // same text and caret wherever Qt's answers at all; where Qt's never returns, the table says
 // what the box answers instead, and why.
 #include "program_fixture.h"
+#include "screen_reader_switch.h"
 #include "test_main.h"
 #include "user_input.h"
 #include "window_system_waits.h"
@@ -29,10 +30,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <thread>
-
-#include <private/qguiapplication_p.h>
-#include <qpa/qplatformaccessibility.h>
-#include <qpa/qplatformintegration.h>
 
 namespace {
 
@@ -229,13 +226,7 @@ class AccessibilityTextTest : public QObject {
 
 private slots:
     // Accessibility switched on as a screen reader switches it on, through the platform.
-    void initTestCase()
-    {
-        QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility();
-        QVERIFY(platform);
-        platform->setActive(true);
-        QVERIFY(QAccessible::isActive());
-    }
+    void initTestCase() { QVERIFY(switchAccessibilityOnAsAScreenReaderDoes()); }
 
     void init() { program = std::make_unique<RunningProgram>(); }
     void cleanup() { program.reset(); }

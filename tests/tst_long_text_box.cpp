@@ -138,12 +138,7 @@ private slots:
     void init()
     {
         program = std::make_unique<RunningProgram>();
-        QLineEdit *box = program->nameBox();
-        plain = std::make_unique<QLineEdit>(box->parentWidget());
-        plain->setFont(box->font());
-        plain->setGeometry(box->geometry().translated(0, 200));
-        plain->setMaxLength(box->maxLength());
-        plain->show();
+        plain = qtsOwnBoxBelow(program->nameBox());
     }
     void cleanup()
     {
