@@ -177,21 +177,15 @@ private slots:
         QCOMPARE(shownWhileOpen, Runtime::localeTimeText({10, 0, 0}));
     }
 
-    // The same failure in either handler, and at every tick while its box is open: left at the
-    // failing write with everything released, one box however many ticks fail, the others written
-    // to standard error at most once a second with every failure counted, and the clock going on
-    // once the writes succeed.
-    void failingCaptionWriteIsReportedOnce_data()
-    {
-        QTest::addColumn<int>("firstFailingWrite");
-        QTest::addColumn<Runtime::Status>("status");
-        QTest::newRow("Load") << 1 << Runtime::InvalidArgument;
-        QTest::newRow("Timer") << 2 << Runtime::ListFull;
-    }
+    // A failing write at a tick, and at every tick while its box is open: left at the failing
+    // write with everything released, one box however many ticks fail, the others written to
+    // standard error at most once a second with every failure counted, and the clock going on once
+    // the writes succeed.
     void failingCaptionWriteIsReportedOnce()
     {
-        QFETCH(int, firstFailingWrite);
-        QFETCH(Runtime::Status, status);
+        // Load writes first; the first tick's write is the second.
+        const int firstFailingWrite = 2;
+        const Runtime::Status status = Runtime::ListFull;
         // At a tick a millisecond, enough to keep the box open for more than a second.
         const int failingWrites = 1500;
         RunningProgram program(RunningProgram::Start::Later);
@@ -201,7 +195,6 @@ private slots:
         std::vector<int> countsWhileOpen;
         QElapsedTimer open;
         qint64 openMilliseconds = 0;
-        // For Load the box opens before the window is shown, while the program is being started.
         ModalBoxWatcher watcher([&](QWidget *box) {
             open.start();
             ModalBoxWatcher::closeWhen(
@@ -260,6 +253,41 @@ private slots:
         QCOMPARE(program.referenceCounts(), baselineReferenceCounts());
         program.addName(QStringLiteral("uno"));
         QCOMPARE(program.items(), QStringList{"uno"});
+    }
+
+    // Load's box opens while the program is starting, before the window is shown: the timer runs,
+    // but none of its ticks reaches the clock until Load has returned, and then the clock goes on.
+    void noTickIsHandledWhileTheBoxOfAFailedLoadIsOpen()
+    {
+        RunningProgram program(RunningProgram::Start::Later);
+        TestClock clock(program, {13, 45, 12});
+        const TimerExpirations expirations(program);
+        QVERIFY(expirations.watching());
+        int writesWhileOpen = -1;
+        bool shownWhileOpen = true;
+        ModalBoxWatcher watcher([&](QWidget *box) {
+            const int expiredAtOpen = expirations.count();
+            ModalBoxWatcher::closeWhen(
+                box, [&, expiredAtOpen] { return expirations.count() >= expiredAtOpen + 50; },
+                [&] {
+                    writesWhileOpen = captionWrites(program);
+                    shownWhileOpen = program.window()->isVisible();
+                });
+        });
+        {
+            const StderrCapture stderrCapture;
+            const FaultPlanGuard faults(
+                program, {{std::string(lblhora), Operation::CaptionWrite, Runtime::InvalidArgument, 1, 1}});
+            program.start();
+            QTRY_VERIFY_WITH_TIMEOUT(writesWhileOpen >= 0, Wait::windowSystemMs);
+        }
+        QCOMPARE(watcher.seen().size(), 1u);
+        QCOMPARE(watcher.seen().front().text, Runtime::errorBoxText(Runtime::RuntimeError(
+                                                  Runtime::InvalidArgument, lblhora, Operation::CaptionWrite)));
+        // Load's own write, and no other.
+        QCOMPARE(writesWhileOpen, 1);
+        QVERIFY(!shownWhileOpen);
+        verifyTheProgramGoesOn(program, clock);
     }
 
     // Last: ending tells the application to quit, which no later test could undo.

@@ -225,9 +225,10 @@ void Form::bindHandlers()
 
 void Form::start()
 {
-    dispatch(load_);
+    run(load_);
     if (ended_)
         return;
+    loaded_ = true;
     window_->show();
     // Where no window manager hands the new window the keyboard, as on a bare X server, the
     // window takes it itself, so that what the user types at once reaches the name box.
@@ -247,7 +248,15 @@ void Form::end()
     QCoreApplication::exit(0);
 }
 
+// Until Load has returned the program is starting and no event reaches a handler: a tick that
+// comes while the box of a failed Load is open is not handled, as no click can be.
 void Form::dispatch(Handler handler)
+{
+    if (loaded_)
+        run(handler);
+}
+
+void Form::run(Handler handler)
 {
     if (ended_ || !handler)
         return;

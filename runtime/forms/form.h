@@ -68,6 +68,7 @@ public:
     void end();
     bool hasEnded() const { return ended_; }
 
+    // Runs the handler of an event, from the end of Load to the end of the program.
     void dispatch(Handler handler);
 
     // Tells a screen reader what the command being dispatched did (see Announcement).
@@ -84,6 +85,7 @@ private:
     void bindHandlers();
 
     std::vector<const Control *> inTabOrder() const;
+    void run(Handler handler);
 
     const ProgramDescription &description_;
     FormServices services_;
@@ -91,6 +93,7 @@ private:
     std::vector<std::unique_ptr<Control>> controls_;
     std::unique_ptr<Announcement> announcement_;
     Handler load_ = nullptr;
+    bool loaded_ = false;
     bool ended_ = false;
 };
 
